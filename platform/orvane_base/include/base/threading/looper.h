@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+namespace base::threading {
+
+using Task = std::function<void()>;
+
+// A queue of tasks run one at a time on one thread.
+class Looper {
+ public:
+  virtual ~Looper() = default;
+  // Runs |task| later on the looper's thread, in posting order. Safe from any thread.
+  virtual void PostTask(Task task) = 0;
+  // Runs |task| after |delay_ms| (0: on a later turn of the loop). Safe from any thread.
+  virtual void PostDelayedTask(Task task, int delay_ms) = 0;
+  // True when called on the looper's own thread.
+  virtual bool BelongsToCurrentThread() const = 0;
+};
+
+class LooperThread {
+ public:
+  // The looper of the Qt event loop (the UI thread). Needs a QCoreApplication.
+  static Looper* MainLooper();
+  // The looper of the calling thread, or null when the thread has none.
+  static Looper* CurrentLooper();
+};
+
+}  // namespace base::threading
