@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "base/variant/variant.h"
+
+namespace framework {
+
+// The shared null Variant.
+const base::variant::Variant& GetEmptyVariant();
+
+// Log text of a Variant with the values of secret keys masked; "null" for a null pointer.
+std::string VariantToString(const base::variant::Variant* value);
+std::string VariantToString(const base::variant::Variant& value);
+
+// The entries of a map Variant as texts: strings as they are, numbers and bools in decimal
+// ("1"/"0" for bools), nested values as their JSON text. Not a map: an empty map.
+std::map<std::string, std::string> VariantToStdMap(const base::variant::Variant& value);
+
+}  // namespace framework
