@@ -70,4 +70,18 @@ IPresenter* GetPresenter();
 void AnswerAlert(int64_t alert_id, int32_t button_code,
                  const base::variant::Variant* data = nullptr);
 
+namespace internal {
+// The process-wide table of created alerts (UI thread only), behind UIViewModel's alert
+// calls. |owner| is the creating view model, or null.
+int64_t CreateAlert(const void* owner, AlertSpec spec);
+// Shows a created alert once; false when |alert_id| is unknown.
+bool ShowCreatedAlert(int64_t alert_id);
+// Forgets the alert and closes it when it was shown; false when it is unknown.
+bool DisposeCreatedAlert(int64_t alert_id);
+void DisposeAlertsOf(const void* owner);
+// The owner is going away: its alerts stay open and answerable, owned by nobody.
+void ReleaseAlertsOf(const void* owner);
+bool IsAlertKnown(int64_t alert_id);
+}  // namespace internal
+
 }  // namespace framework

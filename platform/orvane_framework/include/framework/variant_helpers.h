@@ -18,4 +18,8 @@ std::string VariantToString(const base::variant::Variant& value);
 // ("1"/"0" for bools), nested values as their JSON text. Not a map: an empty map.
 std::map<std::string, std::string> VariantToStdMap(const base::variant::Variant& value);
 
+// Writes a string, integer (unsigned ones stay unsigned), bool ("1"/"0") or double
+// (shortest round-trip form) as text; false, leaving |text| alone, for other kinds.
+bool ScalarToText(const base::variant::Variant& value, std::string* text);
+
 }  // namespace framework
