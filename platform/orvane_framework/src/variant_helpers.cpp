@@ -1,0 +1,64 @@
+#include "framework/variant_helpers.h"
+
+#include <charconv>
+#include <string>
+
+#include "base/json/json.h"
+
+namespace framework {
+
+using base::variant::Variant;
+
+const Variant& GetEmptyVariant() { return Variant::Null(); }
+
+std::string VariantToString(const Variant* value) {
+  return value ? value->ToLogString() : std::string("null");
+}
+
+std::string VariantToString(const Variant& value) { return value.ToLogString(); }
+
+bool ScalarToText(const Variant& value, std::string* text) {
+  switch (value.kind()) {
+    case Variant::Kind::kString:
+      *text = value.StringRef();
+      return true;
+    case Variant::Kind::kBool:
+      *text = value.ToBool() ? "1" : "0";
+      return true;
+    case Variant::Kind::kInt32:
+    case Variant::Kind::kInt64:
+      *text = std::to_string(value.ToInt64());
+      return true;
+    case Variant::Kind::kUint32:
+    case Variant::Kind::kUint64:
+      *text = std::to_string(value.ToUint64());
+      return true;
+    case Variant::Kind::kDouble: {
+      char buffer[64];
+      auto result = std::to_chars(buffer, buffer + sizeof(buffer), value.ToDouble());
+      text->assign(buffer, result.ptr);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+std::map<std::string, std::string> VariantToStdMap(const Variant& value) {
+  std::map<std::string, std::string> out;
+  if (!value.IsMap()) return out;
+  for (const auto& [key, item] : value.AsMap()) {
+    std::string text;
+    if (ScalarToText(item, &text)) {
+      out.emplace(key, std::move(text));
+    } else if (item.IsArray() || item.IsMap()) {
+      out.emplace(key, base::json::VariantToJson(item));
+    } else {
+      // Null, and pointers, which mean nothing outside this process.
+      out.emplace(key, std::string());
+    }
+  }
+  return out;
+}
+
+}  // namespace framework
