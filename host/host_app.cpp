@@ -1,0 +1,279 @@
+#include "host/host_app.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+#include "base/json/json.h"
+#include "base/log/log.h"
+#include "framework/controller.h"
+#include "framework/module/module_service.h"
+#include "framework/module/navigator.h"
+#include "host/demo_walk.h"
+#include "host/simulated_host.h"
+
+#ifndef ORVANE_HOST_DEFAULT_SCENARIO
+#define ORVANE_HOST_DEFAULT_SCENARIO "scenarios/default.json"
+#endif
+
+namespace orvane_host {
+
+using base::variant::Variant;
+namespace fm = framework::module;
+
+namespace {
+
+constexpr const char* kModuleName = "join_meeting";
+constexpr int kScreenshotSettleMs = 300;
+
+using ModuleEntry = void (*)();
+
+}  // namespace
+
+// Tells the user on stderr and logs it where it happened.
+#define HOST_REPORT(level, message)                                      \
+  do {                                                                   \
+    const std::string host_report_text = (message);                      \
+    std::fprintf(stderr, "orvane_host: %s\n", host_report_text.c_str()); \
+    BASE_LOG(level) << host_report_text;                                 \
+  } while (false)
+
+QString DefaultModulePath() {
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../lib/libjoin_meeting.so");
+}
+
+QString DefaultScenarioPath() { return QStringLiteral(ORVANE_HOST_DEFAULT_SCENARIO); }
+
+std::optional<HostOptions> ParseHostOptions(const QStringList& arguments, QString* error) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Loads the join-meeting module and simulates its host.");
+  parser.addHelpOption();
+  QCommandLineOption module(QStringLiteral("module"), "The module library.", "PATH",
+                            DefaultModulePath());
+  QCommandLineOption scenario(QStringLiteral("scenario"), "The scenario of the simulated host.",
+                              "FILE", DefaultScenarioPath());
+  QCommandLineOption open(QStringLiteral("open"), "Opens the page of URI.", "URI");
+  QCommandLineOption params(QStringLiteral("params"),
+                            "A JSON object: the params of the opened page.", "JSON");
+  QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                "Saves a PNG of the opened page (with --demo: a directory).",
+                                "FILE");
+  QCommandLineOption quit_after(QStringLiteral("quit-after"), "Quits after MS milliseconds.", "MS");
+  QCommandLineOption demo(QStringLiteral("demo"), "Walks through the module's pages.");
+  parser.addOptions({module, scenario, open, params, screenshot, quit_after, demo});
+
+  auto fail = [error](const QString& message) {
+    if (error) *error = message;
+    return std::nullopt;
+  };
+  if (!parser.parse(arguments)) return fail(parser.errorText());
+  if (parser.isSet("help")) parser.showHelp(0);
+  if (!parser.positionalArguments().isEmpty()) {
+    return fail("unexpected argument: " + parser.positionalArguments().first());
+  }
+
+  HostOptions options;
+  options.module_path = parser.value(module);
+  options.scenario_path = parser.value(scenario);
+  options.open_uri = parser.value(open);
+  options.screenshot = parser.value(screenshot);
+  options.demo = parser.isSet(demo);
+  if (parser.isSet(quit_after)) {
+    bool ok = false;
+    options.quit_after_ms = parser.value(quit_after).toInt(&ok);
+    if (!ok || options.quit_after_ms < 0) return fail("--quit-after wants milliseconds");
+  }
+  if (parser.isSet(params)) {
+    std::string json_error;
+    auto value = base::json::ParseToVariant(parser.value(params).toStdString(), &json_error);
+    if (!value || !value->IsMap()) {
+      return fail("--params is not a JSON object" +
+                  (json_error.empty() ? QString() : ": " + QString::fromStdString(json_error)));
+    }
+    options.params = std::move(*value);
+  }
+  return options;
+}
+
+void InstallStderrLogSink() {
+  base::log::SetLogSink([](const base::log::LogRecord& record) {
+    std::fprintf(stderr, "[%d] %s:%d %s: %s\n", record.level, record.file.c_str(), record.line,
+                 record.function.c_str(), record.text.c_str());
+  });
+}
+
+HostApp::HostApp(HostOptions options) : options_(std::move(options)) {}
+
+HostApp::~HostApp() {
+  UnloadModule();
+  demo_.reset();
+  timers_.reset();
+  launcher_.reset();
+  if (framework::GetPresenter() == &presenter_) framework::SetPresenter(nullptr);
+  pages_.Uninstall();
+  simulated_.reset();
+}
+
+bool HostApp::Start() {
+  std::string error;
+  auto scenario = LoadScenario(options_.scenario_path.toStdString(), &error);
+  if (!scenario) {
+    HOST_REPORT(base::log::kLevelError, "bad scenario: " + error);
+    exit_code_ = kExitUsage;
+    return false;
+  }
+
+  framework::SetPresenter(&presenter_);
+  pages_.Install();
+  simulated_ = std::make_unique<SimulatedHost>(std::move(*scenario));
+  simulated_->Install();
+  LoadModule();
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, timers_.get(), [this] { UnloadModule(); });
+
+  if (options_.quit_after_ms >= 0) {
+    QTimer::singleShot(options_.quit_after_ms, timers_.get(), [this] { Quit(exit_code_); });
+  }
+  // What the options ask for runs once the event loop does.
+  QTimer::singleShot(0, timers_.get(), [this] {
+    if (options_.demo) {
+      if (!options_.open_uri.isEmpty()) {
+        BASE_LOG(base::log::kLevelNotice) << "--open is ignored with --demo";
+      }
+      demo_ = std::make_unique<DemoWalk>(
+          DemoSteps(), options_.screenshot,
+          [this](const std::string& uri, const QString& path) { return SaveScreenshot(uri, path); },
+          [this] { Quit(exit_code_); });
+      demo_->Start();
+    } else if (!options_.open_uri.isEmpty()) {
+      OpenRequestedPage();
+    } else {
+      ShowLauncher();
+    }
+  });
+  return true;
+}
+
+void HostApp::LoadModule() {
+  const QString& path = options_.module_path;
+  module_.setFileName(path);
+  ModuleEntry activate = nullptr;
+  if (QFileInfo::exists(path) && module_.load()) {
+    activate = reinterpret_cast<ModuleEntry>(module_.resolve("Activate"));
+  }
+  if (!activate) {
+    if (QFileInfo::exists(path)) {
+      BASE_LOG(base::log::kLevelWarning) << "module: " << module_.errorString().toStdString();
+    }
+    HOST_REPORT(base::log::kLevelWarning, "no module found at " + path.toStdString());
+    return;
+  }
+  BASE_LOG(base::log::kLevelInfo) << "module: activating " << path.toStdString();
+  activate();
+  if (!fm::ModuleHost::Instance().SetUpModule(kModuleName)) {
+    BASE_LOG(base::log::kLevelWarning) << "module: " << kModuleName << " made no runtime";
+  }
+  module_set_up_ = true;
+}
+
+void HostApp::UnloadModule() {
+  if (!module_set_up_) return;
+  module_set_up_ = false;
+  fm::ModuleHost::Instance().TearDownModule(kModuleName);
+  if (auto deactivate = reinterpret_cast<ModuleEntry>(module_.resolve("Deactivate"))) deactivate();
+  // The library stays mapped: objects it made may still be released after this.
+  BASE_LOG(base::log::kLevelInfo) << "module: deactivated";
+}
+
+void HostApp::OpenRequestedPage() {
+  std::string uri = options_.open_uri.toStdString();
+  auto future = fm::Navigator::Of(fm::Navigator::application_context, 1).Push(uri, options_.params);
+  if (future.HasError()) {
+    CannotOpen(uri);
+    return;
+  }
+  future.Then(nullptr, [uri](const Variant& result) {
+    BASE_LOG(base::log::kLevelInfo) << uri << " closed with " << result;
+  });
+  if (!options_.screenshot.isEmpty()) {
+    QTimer::singleShot(kScreenshotSettleMs, timers_.get(), [this] { TakeScreenshot(); });
+  }
+}
+
+void HostApp::CannotOpen(const std::string& uri) {
+  HOST_REPORT(base::log::kLevelError, "cannot open " + uri);
+  exit_code_ = kExitCannotOpen;
+  if (options_.quit_after_ms < 0) Quit(exit_code_);
+}
+
+void HostApp::TakeScreenshot() {
+  std::string uri = options_.open_uri.toStdString();
+  QFileInfo target(options_.screenshot);
+  target.absoluteDir().mkpath(".");
+  if (SaveScreenshot(uri, target.absoluteFilePath())) {
+    BASE_LOG(base::log::kLevelInfo)
+        << "screenshot of " << uri << " saved to " << target.absoluteFilePath().toStdString();
+    return;
+  }
+  HOST_REPORT(base::log::kLevelError,
+              "no screenshot of " + uri + " saved to " + target.absoluteFilePath().toStdString());
+  if (exit_code_ == kExitOk) exit_code_ = kExitNoScreenshot;
+}
+
+QWidget* HostApp::FindWindow(const std::string& uri) const {
+  if (auto controller = framework::IocContainer<framework::Controller>::IocGet(uri, false)) {
+    // The page hands out its window as a QWidget* made opaque.
+    auto answer = controller->CallWithResult("get_qt_window", nullptr);
+    if (answer && answer->IsPointer() && answer->ToPointer()) {
+      return static_cast<QWidget*>(answer->ToPointer());
+    }
+  }
+  if (QWidget* window = pages_.WindowFor(uri)) return window;
+  if (QWidget* window = QApplication::activeWindow()) return window;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->objectName() != "toast") return window;
+  }
+  return nullptr;
+}
+
+bool HostApp::SaveScreenshot(const std::string& uri, const QString& path) const {
+  QWidget* window = FindWindow(uri);
+  if (!window) return false;
+  return window->grab().save(path, "PNG");
+}
+
+void HostApp::ShowLauncher() {
+  // Without --open or --demo the host offers the module's pages one click away.
+  launcher_ = std::make_unique<QWidget>();
+  launcher_->setWindowTitle("orvane host");
+  auto* layout = new QVBoxLayout(launcher_.get());
+  layout->addWidget(new QLabel("Open a page of the module:", launcher_.get()));
+  for (const DemoStep& step : DemoSteps()) {
+    auto* button = new QPushButton(QString::fromStdString(step.uri), launcher_.get());
+    QObject::connect(button, &QPushButton::clicked, launcher_.get(), [this, step] {
+      auto future =
+          fm::Navigator::Of(fm::Navigator::application_context, 1).Push(step.uri, step.params);
+      if (!future.HasError()) return;
+      HOST_REPORT(base::log::kLevelWarning, "cannot open " + step.uri);
+      framework::ToastSpec toast;
+      toast.text = "Cannot open " + step.uri;
+      presenter_.ShowToast(toast);
+    });
+    layout->addWidget(button);
+  }
+  launcher_->show();
+}
+
+void HostApp::Quit(int code) {
+  exit_code_ = code;
+  QCoreApplication::exit(code);
+}
+
+}  // namespace orvane_host

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QLibrary>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/variant/variant.h"
+#include "host/host_pages.h"
+#include "host/host_presenter.h"
+
+namespace orvane_host {
+
+class DemoWalk;
+class SimulatedHost;
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitUsage = 1;       // bad command line or unreadable scenario
+inline constexpr int kExitCannotOpen = 2;  // --open named a page nothing can open
+inline constexpr int kExitNoScreenshot = 3;
+
+struct HostOptions {
+  QString module_path;
+  QString scenario_path;
+  QString open_uri;
+  base::variant::Variant params;  // a map, or null
+  QString screenshot;             // a PNG file; with demo a directory
+  int quit_after_ms = -1;         // < 0: run until the last window closes
+  bool demo = false;
+};
+
+// The module's default place next to the executable: <exe dir>/../lib/libjoin_meeting.so.
+QString DefaultModulePath();
+QString DefaultScenarioPath();
+
+// Parses the host's command line (arguments[0] is the program). Answers nothing, with
+// the reason in |error|, for a malformed one; --help prints the usage and exits.
+std::optional<HostOptions> ParseHostOptions(const QStringList& arguments, QString* error);
+
+// Sends log lines to stderr as "[level] file:line function: text".
+void InstallStderrLogSink();
+
+// The sample host: simulated client services, host pages, the presenter and the module.
+class HostApp {
+ public:
+  explicit HostApp(HostOptions options);
+  ~HostApp();
+  HostApp(const HostApp&) = delete;
+  HostApp& operator=(const HostApp&) = delete;
+
+  // Sets everything up and schedules what the options ask for. False when the host
+  // cannot run at all; exit_code() says with what to exit.
+  bool Start();
+  int exit_code() const { return exit_code_; }
+
+  // The window showing |uri|: the page's own, else the host's placeholder, else the
+  // active or any visible top-level window. Null when there is none.
+  QWidget* FindWindow(const std::string& uri) const;
+  bool SaveScreenshot(const std::string& uri, const QString& path) const;
+
+ private:
+  void LoadModule();
+  void UnloadModule();
+  void OpenRequestedPage();
+  void CannotOpen(const std::string& uri);
+  void TakeScreenshot();
+  void ShowLauncher();
+  void Quit(int code);
+
+  HostOptions options_;
+  int exit_code_ = kExitOk;
+  HostPresenter presenter_;
+  HostPages pages_;
+  std::unique_ptr<SimulatedHost> simulated_;
+  std::unique_ptr<DemoWalk> demo_;
+  std::unique_ptr<QWidget> launcher_;
+  QLibrary module_;
+  bool module_set_up_ = false;
+  // Ends pending timers and connections together with the host.
+  std::unique_ptr<QObject> timers_ = std::make_unique<QObject>();
+};
+
+}  // namespace orvane_host

@@ -1,0 +1,139 @@
+#include "host/scenario.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "base/json/json.h"
+
+namespace orvane_host {
+
+using base::variant::Variant;
+
+namespace {
+
+std::string DigitsOf(std::string_view code) {
+  std::string digits;
+  for (char c : code) {
+    if (c != ' ') digits.push_back(c);
+  }
+  return digits;
+}
+
+std::optional<int32_t> NumberOf(std::string_view text) {
+  int32_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+bool Fail(std::string* error, std::string message) {
+  if (error) *error = std::move(message);
+  return false;
+}
+
+// A section may be absent (or null); present, it must have the expected kind.
+bool CheckSection(const Variant& root, std::string_view key, Variant::Kind kind,
+                  std::string* error) {
+  const Variant& section = root.Get(key);
+  if (section.IsNull() || section.kind() == kind) return true;
+  return Fail(error, "\"" + std::string(key) + "\" has the wrong type");
+}
+
+ScenarioUser UserOf(const Variant& user) {
+  ScenarioUser parsed;
+  parsed.nickname = user.GetString("nickname");
+  parsed.app_uid = user.GetString("app_uid");
+  parsed.unique_id = user.GetString("unique_id", parsed.app_uid);
+  parsed.authenticated = user.GetBool("authenticated");
+  return parsed;
+}
+
+ScenarioMeeting MeetingOf(const Variant& meeting) {
+  ScenarioMeeting parsed;
+  parsed.meeting_code = DigitsOf(meeting.GetString("meeting_code"));
+  parsed.meeting_id = meeting.GetUint64("meeting_id");
+  parsed.subject = meeting.GetString("subject");
+  parsed.kind = meeting.GetString("kind", "plain");
+  parsed.password = meeting.GetString("password");
+  return parsed;
+}
+
+bool AnswersOf(const Variant& answers, Scenario* scenario, std::string* error) {
+  for (const auto& [model_key, commands] : answers.AsMap()) {
+    auto model_id = NumberOf(model_key);
+    if (!model_id || !commands.IsMap()) {
+      return Fail(error, "answers: \"" + model_key + "\" is not a model id with commands");
+    }
+    for (const auto& [cmd_key, out] : commands.AsMap()) {
+      auto cmd = NumberOf(cmd_key);
+      if (!cmd) return Fail(error, "answers: \"" + cmd_key + "\" is not a command number");
+      scenario->answers[*model_id][*cmd] = out;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+const ScenarioMeeting* Scenario::FindMeeting(std::string_view code) const {
+  std::string digits = DigitsOf(code);
+  for (const auto& meeting : meetings) {
+    if (!digits.empty() && meeting.meeting_code == digits) return &meeting;
+  }
+  return nullptr;
+}
+
+std::optional<Scenario> ParseScenario(std::string_view json, std::string* error) {
+  std::string parse_error;
+  auto root = base::json::ParseToVariant(json, &parse_error);
+  if (!root) {
+    Fail(error, "malformed JSON: " + parse_error);
+    return std::nullopt;
+  }
+  if (!root->IsMap()) {
+    Fail(error, "the scenario is not a JSON object");
+    return std::nullopt;
+  }
+  if (!CheckSection(*root, "user", Variant::Kind::kMap, error) ||
+      !CheckSection(*root, "meetings", Variant::Kind::kArray, error) ||
+      !CheckSection(*root, "answers", Variant::Kind::kMap, error) ||
+      !CheckSection(*root, "switches", Variant::Kind::kMap, error)) {
+    return std::nullopt;
+  }
+
+  Scenario scenario;
+  scenario.user = UserOf(root->Get("user"));
+  for (const Variant& meeting : root->Get("meetings").AsArray()) {
+    if (!meeting.IsMap()) {
+      Fail(error, "meetings: an entry is not an object");
+      return std::nullopt;
+    }
+    scenario.meetings.push_back(MeetingOf(meeting));
+  }
+  if (!AnswersOf(root->Get("answers"), &scenario, error)) return std::nullopt;
+  for (const auto& [key, value] : root->Get("switches").AsMap()) {
+    if (!value.IsBool()) {
+      Fail(error, "switches: \"" + key + "\" is not a boolean");
+      return std::nullopt;
+    }
+    scenario.switches[key] = value.ToBool();
+  }
+  return scenario;
+}
+
+std::optional<Scenario> LoadScenario(const std::string& path, std::string* error) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    Fail(error, "cannot read " + path);
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  std::string parse_error;
+  auto scenario = ParseScenario(text.str(), &parse_error);
+  if (!scenario) Fail(error, path + ": " + parse_error);
+  return scenario;
+}
+
+}  // namespace orvane_host

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "framework/model.h"
+#include "framework/module/host_model.h"
+#include "host/scenario.h"
+
+namespace orvane_host {
+
+// The client's numbered models, simulated from a scenario: fixed answers from the
+// scenario's "answers", and a few commands answered in code from its user and meetings.
+class SimulatedHost {
+ public:
+  // How long the simulated meeting lookup takes before its answer event arrives.
+  static constexpr int kMeetingLookupDelayMs = 200;
+  // The event that carries the lookup's answer to its caller.
+  static constexpr int32_t kMeetingLookupEvent = 4;
+
+  explicit SimulatedHost(Scenario scenario);
+  ~SimulatedHost();  // uninstalls
+  SimulatedHost(const SimulatedHost&) = delete;
+  SimulatedHost& operator=(const SimulatedHost&) = delete;
+
+  // Registers a model for every id of kAllAppModelIds (a priority one where the client
+  // has one), replacing whatever was registered under those ids.
+  void Install();
+  void Uninstall();
+
+  // The installed model of |model_id|, or null.
+  framework::module::HostModelScript* script(int32_t model_id) const;
+  const Scenario& scenario() const { return *scenario_; }
+
+ private:
+  struct Installed {
+    std::shared_ptr<framework::Model> model;
+    std::shared_ptr<framework::module::HostModelScript> script;
+  };
+
+  // One function per command answered in code.
+  void AnswerIsAuthenticated(framework::module::HostModelScript& auth);
+  void AnswerUserInfo(framework::module::HostModelScript& user);
+  void AnswerConfigSwitch(framework::module::HostModelScript& remote_config);
+  void AnswerMeetingCodeHistory(framework::module::HostModelScript& history);
+  void AnswerQueryMeetingByCode(const Installed& pre_meeting);
+
+  // Shared with answers that outlive this object in posted tasks.
+  std::shared_ptr<const Scenario> scenario_;
+  std::map<int32_t, Installed> models_;
+};
+
+// "100100100" -> "100 100 100": the code as the client shows it.
+std::string MaskMeetingCode(const std::string& code);
+
+}  // namespace orvane_host

@@ -1,0 +1,90 @@
+#include "host/scenario.h"
+
+#include <gtest/gtest.h>
+
+#include "host/host_app.h"
+
+namespace orvane_host {
+namespace {
+
+using base::variant::Variant;
+
+TEST(ScenarioTest, LoadsTheDefaultScenario) {
+  std::string error;
+  auto scenario = LoadScenario(DefaultScenarioPath().toStdString(), &error);
+  ASSERT_TRUE(scenario) << error;
+  EXPECT_EQ(scenario->user.nickname, "Alex Morgan");
+  EXPECT_EQ(scenario->user.app_uid, "u-1001");
+  EXPECT_EQ(scenario->user.unique_id, "u-1001");  // falls back to the app uid
+  EXPECT_TRUE(scenario->user.authenticated);
+  ASSERT_EQ(scenario->meetings.size(), 4u);
+
+  const ScenarioMeeting* board = scenario->FindMeeting("200 200 200");
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->meeting_id, 2002u);
+  EXPECT_EQ(board->kind, "password");
+  EXPECT_EQ(board->password, "2468");
+  EXPECT_EQ(scenario->FindMeeting("999999999"), nullptr);
+  EXPECT_EQ(scenario->FindMeeting(""), nullptr);
+}
+
+TEST(ScenarioTest, ReadsAnswersAndSwitches) {
+  auto scenario = ParseScenario(R"({
+    "answers": {"517": {"3": {"mirror": true}, "4": 7}},
+    "switches": {"join/12": true, "join/13": false}
+  })");
+  ASSERT_TRUE(scenario);
+  ASSERT_EQ(scenario->answers.count(517), 1u);
+  const auto& commands = scenario->answers.at(517);
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_TRUE(commands.at(3).GetBool("mirror"));
+  EXPECT_EQ(commands.at(4).ToInt32(), 7);
+  EXPECT_EQ(scenario->switches,
+            (std::map<std::string, bool>{{"join/12", true}, {"join/13", false}}));
+}
+
+TEST(ScenarioTest, MissingSectionsAreEmpty) {
+  for (const char* json : {"{}", R"({"user": null, "meetings": null})"}) {
+    std::string error;
+    auto scenario = ParseScenario(json, &error);
+    ASSERT_TRUE(scenario) << json << ": " << error;
+    EXPECT_TRUE(scenario->meetings.empty());
+    EXPECT_TRUE(scenario->answers.empty());
+    EXPECT_TRUE(scenario->switches.empty());
+    EXPECT_TRUE(scenario->user.nickname.empty());
+    EXPECT_FALSE(scenario->user.authenticated);
+  }
+}
+
+TEST(ScenarioTest, RejectsMalformedScenarios) {
+  struct Case {
+    const char* json;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"{\"user\": ", "truncated JSON"},
+      {"not json", "not JSON at all"},
+      {"[1, 2]", "not an object"},
+      {R"({"meetings": {"a": 1}})", "meetings not an array"},
+      {R"({"meetings": [1]})", "a meeting not an object"},
+      {R"({"user": "alex"})", "user not an object"},
+      {R"({"answers": {"auth": {"9": true}}})", "model id not a number"},
+      {R"({"answers": {"504": {"nine": true}}})", "command not a number"},
+      {R"({"answers": {"504": 1}})", "commands not an object"},
+      {R"({"switches": {"join/12": 1}})", "switch not a boolean"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseScenario(c.json, &error)) << c.reason;
+    EXPECT_FALSE(error.empty()) << c.reason;
+  }
+}
+
+TEST(ScenarioTest, ReportsAnUnreadableFile) {
+  std::string error;
+  EXPECT_FALSE(LoadScenario("/nonexistent/scenario.json", &error));
+  EXPECT_NE(error.find("/nonexistent/scenario.json"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace orvane_host

@@ -1,0 +1,208 @@
+#include "host/simulated_host.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "framework/module/app_model_ids.h"
+#include "framework/module/module_service.h"
+
+namespace orvane_host {
+namespace {
+
+namespace fm = framework::module;
+using base::variant::Variant;
+
+constexpr const char* kScenario = R"({
+  "user": {"nickname": "Alex Morgan", "app_uid": "u-1001", "authenticated": true},
+  "meetings": [
+    {"meeting_code": "100100100", "meeting_id": 1001, "subject": "Weekly sync", "kind": "plain"},
+    {"meeting_code": "200200200", "meeting_id": 2002, "subject": "Board review",
+     "kind": "password", "password": "2468"}
+  ],
+  "switches": {"join/12": true, "join/13": false}
+})";
+
+Scenario ParsedScenario(const char* json = kScenario) {
+  std::string error;
+  auto scenario = ParseScenario(json, &error);
+  EXPECT_TRUE(scenario) << error;
+  return scenario ? *scenario : Scenario();
+}
+
+// Runs the event loop until |done| holds, for at most two seconds.
+bool RunUntil(const std::function<bool()>& done) {
+  if (done()) return true;
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  poll.start(5);
+  QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+  loop.exec();
+  return done();
+}
+
+class SimulatedHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override { host_.Install(); }
+
+  Variant Call(int32_t model_id, int32_t cmd, const Variant& input = Variant()) {
+    auto model = fm::GetAppModuleModel(model_id);
+    EXPECT_NE(model, nullptr) << model_id;
+    Variant out;
+    if (model) {
+      EXPECT_TRUE(model->SyncCall(cmd, &input, &out)) << model_id << "/" << cmd;
+    }
+    return out;
+  }
+
+  SimulatedHost host_{ParsedScenario()};
+};
+
+TEST_F(SimulatedHostTest, InstallsEveryHostModelWithItsPriorityKind) {
+  for (int32_t model_id : fm::kAllAppModelIds) {
+    auto model = fm::GetAppModuleModel(model_id);
+    ASSERT_NE(model, nullptr) << model_id;
+    EXPECT_EQ(model->type(), model_id);
+    bool priority = dynamic_cast<framework::PriorityModel*>(model.get()) != nullptr;
+    EXPECT_EQ(priority, fm::IsPriorityAppModel(model_id)) << model_id;
+    EXPECT_NE(host_.script(model_id), nullptr) << model_id;
+  }
+  host_.Uninstall();
+  EXPECT_EQ(fm::GetAppModuleModel(fm::kAuthModelId), nullptr);
+}
+
+TEST_F(SimulatedHostTest, AnswersTheUserFromTheScenario) {
+  EXPECT_TRUE(Call(fm::kAuthModelId, 9).ToBool());
+  Variant user = Call(fm::kUserModelId, 1);
+  EXPECT_EQ(user.GetString("nickname"), "Alex Morgan");
+  EXPECT_EQ(user.GetString("app_uid"), "u-1001");
+  EXPECT_EQ(user.GetString("unique_id"), "u-1001");
+}
+
+TEST_F(SimulatedHostTest, AnswersConfigSwitchesTheScenarioNames) {
+  struct Case {
+    Variant input;
+    Variant expected;
+  };
+  const Case cases[] = {
+      {Variant{{"group_id", "join"}, {"id", 12}}, Variant(true)},
+      {Variant{{"group_id", "join"}, {"id", "13"}}, Variant(false)},
+      {Variant{{"group_id", "join"}, {"id", 14}}, Variant()},  // unnamed: the caller's default
+      {Variant(), Variant()},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Call(fm::kRemoteConfigModelId, 1, c.input), c.expected) << c.input.ToLogString();
+  }
+}
+
+TEST_F(SimulatedHostTest, AnswersTheMeetingHistoryWithMaskedCodes) {
+  Variant items = Call(fm::kMeetingCodeHistoryModelId, 0).Get("items");
+  ASSERT_EQ(items.Size(), 2u);
+  EXPECT_EQ(items.At(0).GetString("meeting_code"), "100100100");
+  EXPECT_EQ(items.At(0).GetString("meeting_code_by_mask"), "100 100 100");
+  EXPECT_EQ(items.At(1).GetString("subject"), "Board review");
+}
+
+TEST(SimulatedHostAnswersTest, ScenarioAnswersOverrideTheBuiltInOnes) {
+  SimulatedHost host(ParsedScenario(R"({
+    "user": {"authenticated": true},
+    "answers": {"504": {"9": false}, "517": {"3": {"mirror": true}}, "12345": {"1": 1}}
+  })"));
+  host.Install();
+  Variant out;
+  ASSERT_TRUE(fm::GetAppModuleModel(fm::kAuthModelId)->SyncCall(9, nullptr, &out));
+  EXPECT_EQ(out, Variant(false));
+  ASSERT_TRUE(fm::GetAppModuleModel(fm::kLocalSettingModelId)->SyncCall(3, nullptr, &out));
+  EXPECT_TRUE(out.GetBool("mirror"));
+  // A command nobody answers fails rather than inventing a value.
+  EXPECT_FALSE(fm::GetAppModuleModel(fm::kLocalSettingModelId)->SyncCall(99, nullptr, &out));
+}
+
+TEST(MaskMeetingCodeTest, GroupsByThree) {
+  EXPECT_EQ(MaskMeetingCode("100100100"), "100 100 100");
+  EXPECT_EQ(MaskMeetingCode("1234567890"), "123 456 789 0");
+  EXPECT_EQ(MaskMeetingCode("12"), "12");
+  EXPECT_EQ(MaskMeetingCode(""), "");
+}
+
+TEST_F(SimulatedHostTest, MeetingLookupAnswersOnlyItsCaller) {
+  struct Case {
+    const char* code;
+    int32_t result;
+    uint64_t meeting_id;
+    bool need_password;
+  };
+  const Case cases[] = {
+      {"100100100", 0, 1001, false},
+      {"200 200 200", 0, 2002, true},
+      {"999999999", 1, 0, false},
+  };
+  auto model = fm::GetAppModuleModel(fm::kPreMeetingModelId);
+  ASSERT_NE(model, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    int caller = 0;
+    int bystander = 0;
+    std::vector<Variant> caller_events;
+    int bystander_events = 0;
+    model->Subscribe(SimulatedHost::kMeetingLookupEvent, &caller,
+                     [&](Variant* payload) { caller_events.push_back(*payload); });
+    model->Subscribe(SimulatedHost::kMeetingLookupEvent, &bystander,
+                     [&](Variant*) { ++bystander_events; });
+
+    Variant input = Variant::MakeMap();
+    input.Set("meeting_code", c.code);
+    Variant out;
+    ASSERT_TRUE(model->P2PCall(&caller, 4, &input, &out));
+    EXPECT_EQ(out.GetInt32("result", -1), 0);
+    uint64_t call_id = out.GetUint64("call_id");
+    EXPECT_NE(call_id, 0u);
+    EXPECT_TRUE(caller_events.empty()) << "the answer event comes later";
+
+    ASSERT_TRUE(RunUntil([&] { return !caller_events.empty(); }));
+    ASSERT_EQ(caller_events.size(), 1u);
+    EXPECT_EQ(bystander_events, 0);
+    const Variant& answer = caller_events.front();
+    EXPECT_EQ(answer.GetUint64("call_id"), call_id);
+    EXPECT_EQ(answer.GetInt32("result", -1), c.result);
+    if (c.result == 0) {
+      const Variant& item = answer.Get("meeting_item");
+      EXPECT_TRUE(item.Get("meeting_id").IsInteger());
+      EXPECT_EQ(item.GetUint64("meeting_id"), c.meeting_id);
+      EXPECT_EQ(item.GetBool("need_password", !c.need_password), c.need_password);
+      EXPECT_FALSE(item.GetBool("lock_meeting", true));
+      EXPECT_EQ(item.GetInt32("state"), 1);
+      EXPECT_FALSE(item.GetString("subject").empty());
+    } else {
+      EXPECT_EQ(answer.GetString("error_msg"), "meeting not found");
+    }
+    model->Unsubscribe(&caller);
+    model->Unsubscribe(&bystander);
+  }
+}
+
+TEST(SimulatedHostLifetimeTest, APendingLookupDoesNotKeepItsModelAlive) {
+  int caller = 0;
+  std::weak_ptr<framework::Model> weak_model;
+  {
+    SimulatedHost host(ParsedScenario());
+    host.Install();
+    auto model = fm::GetAppModuleModel(fm::kPreMeetingModelId);
+    weak_model = model;
+    Variant input = Variant::MakeMap();
+    input.Set("meeting_code", "100100100");
+    Variant out;
+    model->P2PCall(&caller, 4, &input, &out);
+  }
+  // The answer still waiting on the looper must find nothing to deliver to.
+  EXPECT_TRUE(weak_model.expired());
+}
+
+}  // namespace
+}  // namespace orvane_host
