@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "text_escape.h"
+
 namespace base::variant {
 
 namespace {
@@ -18,19 +20,9 @@ std::shared_ptr<T> HeapAs(const std::shared_ptr<void>& heap) {
   return std::static_pointer_cast<T>(heap);
 }
 
+// Control characters are escaped too, so a value can never forge a line of its own.
 void AppendQuoted(std::string& out, std::string_view text) {
-  out.push_back('"');
-  for (char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default: out.push_back(c);
-    }
-  }
-  out.push_back('"');
+  base::internal::AppendJsonString(out, text);
 }
 
 template <class T>

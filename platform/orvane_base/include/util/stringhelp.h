@@ -12,7 +12,8 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 
 namespace util::convert {
 
-// The text with its middle hidden, for logs: "ab***yz"; short texts keep only the first character.
+// The text with its middle hidden, for logs: "a***z"; texts of one or two characters keep
+// only the first one ("a*"). Characters are UTF-8 code points, never split.
 std::string ConvertSensitiveMask(const std::string& text);
 
 }  // namespace util::convert

@@ -121,11 +121,15 @@ class Promise {
   }
 
   bool SetError(std::string error) {
-    std::lock_guard lock(state_->mutex);
-    if (state_->done) return false;
-    state_->done = true;
-    state_->error = std::move(error);
-    state_->continuations.clear();
+    std::vector<typename internal::FutureState<T>::Continuation> dropped;
+    {
+      std::lock_guard lock(state_->mutex);
+      if (state_->done) return false;
+      state_->done = true;
+      state_->error = std::move(error);
+      dropped.swap(state_->continuations);
+    }
+    // Destroyed outside the lock: a captured object's destructor may query this future.
     return true;
   }
 

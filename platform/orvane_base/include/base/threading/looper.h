@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace base::threading {
 
@@ -24,6 +25,9 @@ class LooperThread {
   static Looper* MainLooper();
   // The looper of the calling thread, or null when the thread has none.
   static Looper* CurrentLooper();
+  // A looper of its own on the Qt event loop: tasks still pending when it is destroyed
+  // never run. Null when there is no QCoreApplication.
+  static std::unique_ptr<Looper> CreateUiLooper();
 };
 
 }  // namespace base::threading

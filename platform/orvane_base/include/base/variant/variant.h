@@ -47,6 +47,8 @@ class Variant {
   };
 
   Variant() noexcept;
+  // Null, not an empty string (without it nullptr would pick the const char* overload).
+  Variant(std::nullptr_t) noexcept : Variant() {}  // NOLINT(google-explicit-constructor)
   Variant(bool value) noexcept;  // NOLINT(google-explicit-constructor)
   template <std::integral T>
     requires(!std::same_as<T, bool>)
