@@ -19,6 +19,7 @@
 #include "framework/module/navigator.h"
 #include "host/demo_walk.h"
 #include "host/simulated_host.h"
+#include "orvane/module_config.h"
 
 #ifndef ORVANE_HOST_DEFAULT_SCENARIO
 #define ORVANE_HOST_DEFAULT_SCENARIO "scenarios/default.json"
@@ -176,6 +177,10 @@ void HostApp::LoadModule() {
     return;
   }
   BASE_LOG(base::log::kLevelInfo) << "module: activating " << path.toStdString();
+  // The manifest the module reads when it activates; its resources are compiled in.
+  auto manifest = std::make_shared<framework::module::ModuleManifest>();
+  manifest->name = kModuleName;
+  orvane::SetModuleConfig(kModuleName, manifest);
   activate();
   if (!fm::ModuleHost::Instance().SetUpModule(kModuleName)) {
     BASE_LOG(base::log::kLevelWarning) << "module: " << kModuleName << " made no runtime";

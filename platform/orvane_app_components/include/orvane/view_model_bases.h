@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/variant/variant.h"
+#include "framework/dispose_bag.h"
+#include "framework/extension/extension_contributes.h"
+#include "framework/view_model.h"
+#include "util/applifecycle.h"
+
+namespace orvane {
+
+class ILoginErrorHandleManagerDelegate {
+ public:
+  virtual ~ILoginErrorHandleManagerDelegate() = default;
+  virtual void OnLoginErrorHandled(const base::variant::Variant*) {}
+};
+
+// Told when the account's authorization changes: {"auth_state" (2 = authorized), "auth_type"}.
+class IAuthorizeStateListener {
+ public:
+  virtual ~IAuthorizeStateListener() = default;
+  virtual void OnAuthorizeStateUpdate(const base::variant::Variant* state) = 0;
+};
+
+namespace internal {
+void AddAuthorizeStateListener(IAuthorizeStateListener* listener);
+void RemoveAuthorizeStateListener(IAuthorizeStateListener* listener);
+}  // namespace internal
+
+// Host side: tells every live authorize-aware view model of an authorization change.
+void NotifyAuthorizeStateChanged(const base::variant::Variant& state);
+
+// A view model that follows the account's authorization.
+template <class Base>
+class AuthorizeViewModelT : public Base,
+                            public ILoginErrorHandleManagerDelegate,
+                            public util::applifecycle::IAppLifecycleListener,
+                            public IAuthorizeStateListener {
+ public:
+  explicit AuthorizeViewModelT(int32_t scene) : scene_(scene) {
+    internal::AddAuthorizeStateListener(this);
+  }
+  ~AuthorizeViewModelT() override { internal::RemoveAuthorizeStateListener(this); }
+
+  void OnAuthorizeStateUpdate(const base::variant::Variant*) override {}
+  int32_t authorize_scene() const { return scene_; }
+
+ private:
+  int32_t scene_;
+};
+
+// A stateful view model that hosts contributed items.
+template <class Base, int kKind>
+class ContributesViewModelT : public Base,
+                              public framework::extension::ExtensionContributesImpl,
+                              public framework::DisposeBag {
+ public:
+  ContributesViewModelT() = default;
+  ~ContributesViewModelT() override = default;
+};
+
+}  // namespace orvane

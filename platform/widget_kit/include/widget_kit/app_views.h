@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+#include "base/variant/variant.h"
+#include "framework/view.h"
+#include "framework/view_model.h"
+#include "widget_kit/base_dialog.h"
+
+// The widget kit's view bases. A view is bound to its view model (BindViewModel), built
+// (its BuildFrame makes the widget; the view model then gets OnNewParams and
+// OnViewAttached; then OnActivate), and finally disposed (OnDeactivate, the view model's
+// OnViewDetached, OnDispose, and the frame goes away).
+
+class AppBaseView : public framework::View<framework::StatefulViewModel>,
+                    public std::enable_shared_from_this<AppBaseView> {
+ public:
+  AppBaseView();
+  ~AppBaseView() override;
+
+  // Attaches the view model with |params| (may be null) and runs OnActivate; once.
+  virtual void Activate(const base::variant::Variant* params);
+  // Runs OnDeactivate, unbinds the view's properties and detaches the view model.
+  virtual void Deactivate();
+  // Deactivates, runs OnDispose and lets the frame go. Safe to call twice and from inside
+  // itself (the second call does nothing).
+  virtual void Dispose();
+  virtual bool IsNativeView() const { return false; }
+
+  bool IsActivated() const { return activated_; }
+  bool IsDisposed() const { return disposed_; }
+
+ protected:
+  virtual void OnActivate() {}
+  virtual void OnDeactivate() {}
+  virtual void OnDispose() {}
+  // The widget to release when the view is disposed; null when there is none.
+  virtual QWidget* FrameToRelease() { return nullptr; }
+
+ private:
+  bool activated_ = false;
+  bool disposing_ = false;
+  bool disposed_ = false;
+};
+
+template <class W>
+class AppBaseUIView : public AppBaseView {
+ public:
+  // Builds the frame under |parent_widget| and, with |activate|, activates the view.
+  void Build(std::weak_ptr<AppBaseView> parent, W* parent_widget, base::variant::Variant params,
+             bool activate = true) {
+    parent_ = std::move(parent);
+    params_ = std::move(params);
+    if (!frame_) {
+      frame_ = BuildFrame(parent_widget, &params_);
+      OnFrameBuilt(frame_);
+    }
+    if (activate) Activate(&params_);
+  }
+
+  W* frame() const { return frame_.data(); }
+  std::weak_ptr<AppBaseView> parent_view() const { return parent_; }
+  const base::variant::Variant& build_params() const { return params_; }
+
+  // True when the page request came from native (non-Qt) code.
+  static bool IsFromNative(const base::variant::Variant& params) {
+    return params.GetBool("is_from_native");
+  }
+
+ protected:
+  virtual W* BuildFrame(W* parent, base::variant::Variant* params) = 0;
+  virtual void OnFrameBuilt(W*) {}
+  QWidget* FrameToRelease() override { return frame_.data(); }
+  // Drops the reference to |frame| while it is being destroyed, so nothing touches it.
+  void ForgetFrame(W* frame) {
+    if (frame_ == frame) frame_.clear();
+  }
+
+ private:
+  std::weak_ptr<AppBaseView> parent_;
+  base::variant::Variant params_;
+  QPointer<W> frame_;
+};
+
+class AppBaseQTView : public AppBaseUIView<QWidget> {
+ public:
+  // Centres the frame on the window of the page |uri| (inset by the margins), or on the
+  // current screen when that page has no window.
+  void MakeSameCenterToScheme(const std::string& uri, int left, int top, int right, int bottom);
+};
+
+// Held in a std::shared_ptr: the frame's destruction reaches the view through a weak
+// reference and disposes it.
+class AppQTView : public AppBaseQTView {
+ public:
+  void ShowToast(const QString& text, int duration_ms = 2000);
+
+ protected:
+  // The frame was destroyed (by Qt or by the user closing the window).
+  virtual void OnFrameDestoryed(QWidget* frame);
+  void OnFrameBuilt(QWidget* frame) override;
+};
+
+// A view whose frame is a top-level window.
+class AppQTWindowView : public QObject, public AppQTView, public BaseDialogDelegate {
+  Q_OBJECT
+
+ public:
+  AppQTWindowView();
+  ~AppQTWindowView() override;
+
+  // Builds the window (no parent widget) with the page parameters and activates the view.
+  void Build(std::weak_ptr<AppBaseView> parent, std::unique_ptr<base::variant::Variant> params);
+  using AppQTView::Build;
+
+  virtual void Show();
+  virtual void Hide();
+  // Closes the window; it is deleted, the view disposes once the window is gone.
+  virtual void Close();
+  void BringToTop();
+  // Shows the window modally (blocks in a local event loop when |block|).
+  void DoModal(bool block, Qt::WindowModality modality = Qt::ApplicationModal);
+
+  // BaseDialogDelegate: answering false keeps the window open.
+  bool OnCloseEvent(BaseDialog* dialog) override;
+  void OnDestroyEvent(BaseDialog* dialog) override;
+
+ protected:
+  // A window closed by the user is deleted, which disposes the view.
+  void OnFrameBuilt(QWidget* frame) override;
+};
+
+// A window view that shows the items other modules contribute to it.
+class ContributeQTWindowView : public AppQTWindowView {
+  Q_OBJECT
+
+ public:
+  ContributeQTWindowView();
+  ~ContributeQTWindowView() override;
+};
