@@ -1,0 +1,19 @@
+#pragma once
+
+#include "runtime/join_meeting_view_model_builder.h"
+#include "ui/desktop/view/enroll_activity_view.h"
+#include "ui/desktop/view/scheme_controller.h"
+
+namespace join_meeting {
+
+// Serves "orvane://page/meeting_web_activity_card", centred on the rectangle the
+// application model gives.
+class EnrollActivityController
+    : public SchemeController<EnrollActivityView, kMeetingWebActivityCardViewModelType> {
+ public:
+  void Call(const std::string& method, std::unique_ptr<base::variant::Variant> params) override;
+  std::unique_ptr<base::variant::Variant> CallWithResult(
+      const std::string& method, std::unique_ptr<base::variant::Variant> params) override;
+};
+
+}  // namespace join_meeting

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/variant/variant.h"
+#include "framework/controller.h"
+#include "framework/module/module_runtime.h"
+#include "widget_kit/app_views.h"
+
+namespace join_meeting {
+
+// What every page controller of the module shares: one view of type View, bound to a view
+// model of type id kViewModelType from the runtime's factory.
+template <class View, int32_t kViewModelType>
+class SchemeController : public framework::Controller {
+ public:
+  ~SchemeController() override { view_.reset(); }
+
+ protected:
+  // Reuses the view while its window exists; otherwise builds a new one with |params|.
+  void CreateViewIfNeeded(std::unique_ptr<base::variant::Variant> params) {
+    if (view_ && view_->frame()) return;
+    CreateView(std::move(params));
+  }
+
+  // A new view, bound and built with |params|, replacing the previous one.
+  void CreateView(std::unique_ptr<base::variant::Variant> params) {
+    view_ = std::make_shared<View>();
+    auto* provider = runtime_ ? runtime_->GetViewModelProvider() : nullptr;
+    // An empty view model is bound too; the view copes without one.
+    view_->BindViewModel(provider ? provider->BuildViewModel(kViewModelType) : nullptr);
+    view_->Build(std::weak_ptr<AppBaseView>(), std::move(params));
+  }
+
+  // The window as an opaque pointer (null when it is gone); empty without a view.
+  std::unique_ptr<base::variant::Variant> WindowAnswer() const {
+    if (!view_) return nullptr;
+    return std::make_unique<base::variant::Variant>(
+        base::variant::Variant::FromPointer(view_->frame()));
+  }
+
+  std::shared_ptr<View> view_;
+};
+
+}  // namespace join_meeting
