@@ -10,10 +10,8 @@
 #include <QString>
 #include <QVariant>
 
-#include <charconv>
-#include <cmath>
 
-#include "text_escape.h"
+#include "variant_text.h"
 
 namespace base::json {
 
@@ -60,60 +58,6 @@ bool StartsWithContainer(std::string_view text) {
   return false;
 }
 
-template <class T>
-void AppendNumber(std::string& out, T value) {
-  char digits[32];
-  auto result = std::to_chars(digits, digits + sizeof(digits), value);
-  out.append(digits, result.ptr);
-}
-
-void AppendJson(std::string& out, const Variant& value) {
-  using Kind = Variant::Kind;
-  switch (value.kind()) {
-    case Kind::kNull:
-    case Kind::kPointer: out += "null"; break;
-    case Kind::kBool: out += value.ToBool() ? "true" : "false"; break;
-    case Kind::kInt32:
-    case Kind::kInt64: AppendNumber(out, value.ToInt64()); break;
-    case Kind::kUint32:
-    case Kind::kUint64: AppendNumber(out, value.ToUint64()); break;
-    case Kind::kDouble: {
-      double d = value.ToDouble();
-      if (std::isfinite(d)) {
-        AppendNumber(out, d);
-      } else {
-        out += "null";  // JSON has no infinities or NaN
-      }
-      break;
-    }
-    case Kind::kString: base::internal::AppendJsonString(out, value.StringRef()); break;
-    case Kind::kArray: {
-      out.push_back('[');
-      bool first = true;
-      for (const Variant& element : value.AsArray()) {
-        if (!first) out.push_back(',');
-        first = false;
-        AppendJson(out, element);
-      }
-      out.push_back(']');
-      break;
-    }
-    case Kind::kMap: {
-      out.push_back('{');
-      bool first = true;
-      for (const auto& [key, element] : value.AsMap()) {
-        if (!first) out.push_back(',');
-        first = false;
-        base::internal::AppendJsonString(out, key);
-        out.push_back(':');
-        AppendJson(out, element);
-      }
-      out.push_back('}');
-      break;
-    }
-  }
-}
-
 }  // namespace
 
 std::optional<Variant> ParseToVariant(std::string_view text, std::string* error) {
@@ -144,7 +88,7 @@ std::optional<Variant> ParseToVariant(std::string_view text, std::string* error)
 
 std::string VariantToJson(const Variant& value) {
   std::string out;
-  AppendJson(out, value);
+  base::internal::AppendVariantText(out, value, base::internal::VariantTextStyle::kJson);
   return out;
 }
 

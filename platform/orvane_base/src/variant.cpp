@@ -1,10 +1,8 @@
 #include "base/variant/variant.h"
 
 #include <array>
-#include <charconv>
-#include <cmath>
 
-#include "text_escape.h"
+#include "variant_text.h"
 
 namespace base::variant {
 
@@ -13,85 +11,9 @@ namespace {
 constexpr std::array<std::string_view, 4> kSecretKeys = {
     "password", "token", "webinar_token", "associator_participate_key"};
 
-constexpr std::string_view kMask = "\"***\"";
-
 template <class T>
 std::shared_ptr<T> HeapAs(const std::shared_ptr<void>& heap) {
   return std::static_pointer_cast<T>(heap);
-}
-
-// Control characters are escaped too, so a value can never forge a line of its own.
-void AppendQuoted(std::string& out, std::string_view text) {
-  base::internal::AppendJsonString(out, text);
-}
-
-template <class T>
-void AppendNumber(std::string& out, T value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  out.append(buffer, result.ptr);
-}
-
-void AppendLog(std::string& out, const Variant& value) {
-  using Kind = Variant::Kind;
-  switch (value.kind()) {
-    case Kind::kNull: out += "null"; break;
-    case Kind::kBool: out += value.ToBool() ? "true" : "false"; break;
-    case Kind::kInt32:
-    case Kind::kInt64: AppendNumber(out, value.ToInt64()); break;
-    case Kind::kUint32:
-    case Kind::kUint64: AppendNumber(out, value.ToUint64()); break;
-    case Kind::kDouble: {
-      double d = value.ToDouble();
-      if (std::isfinite(d)) {
-        AppendNumber(out, d);
-      } else {
-        out += "null";
-      }
-      break;
-    }
-    case Kind::kString: AppendQuoted(out, value.StringRef()); break;
-    case Kind::kPointer: {
-      auto address = reinterpret_cast<uintptr_t>(value.ToPointer());
-      if (address == 0) {
-        out += "nullptr";
-      } else {
-        char buffer[32];
-        auto result = std::to_chars(buffer, buffer + sizeof(buffer), address, 16);
-        out += "0x";
-        out.append(buffer, result.ptr);
-      }
-      break;
-    }
-    case Kind::kArray: {
-      out.push_back('[');
-      bool first = true;
-      for (const auto& element : value.AsArray()) {
-        if (!first) out.push_back(',');
-        first = false;
-        AppendLog(out, element);
-      }
-      out.push_back(']');
-      break;
-    }
-    case Kind::kMap: {
-      out.push_back('{');
-      bool first = true;
-      for (const auto& [key, element] : value.AsMap()) {
-        if (!first) out.push_back(',');
-        first = false;
-        AppendQuoted(out, key);
-        out.push_back(':');
-        if (IsSecretKey(key) && !element.IsNull()) {
-          out += kMask;
-        } else {
-          AppendLog(out, element);
-        }
-      }
-      out.push_back('}');
-      break;
-    }
-  }
 }
 
 }  // namespace
@@ -417,7 +339,7 @@ bool Variant::operator==(const Variant& other) const noexcept {
 
 std::string Variant::ToLogString() const {
   std::string out;
-  AppendLog(out, *this);
+  base::internal::AppendVariantText(out, *this, base::internal::VariantTextStyle::kLog);
   return out;
 }
 

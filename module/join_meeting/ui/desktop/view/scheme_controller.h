@@ -24,6 +24,12 @@ class SchemeController : public framework::Controller {
     CreateView(std::move(params));
   }
 
+  // "show" of a page that reuses its window while it exists.
+  void ShowView(std::unique_ptr<base::variant::Variant> params) {
+    CreateViewIfNeeded(std::move(params));
+    view_->Show();
+  }
+
   // A new view, bound and built with |params|, replacing the previous one.
   void CreateView(std::unique_ptr<base::variant::Variant> params) {
     view_ = std::make_shared<View>();

@@ -5,8 +5,7 @@ namespace join_meeting {
 void UserChangeNameController::Call(const std::string& method,
                                     std::unique_ptr<base::variant::Variant> params) {
   if (method == "show") {
-    CreateViewIfNeeded(std::move(params));
-    view_->Show();
+    ShowView(std::move(params));
   } else if (method == "close") {
     if (view_) view_->Close();
   } else if (method == "bringtotop") {
