@@ -56,6 +56,9 @@ ScenarioMeeting MeetingOf(const Variant& meeting) {
   parsed.subject = meeting.GetString("subject");
   parsed.kind = meeting.GetString("kind", "plain");
   parsed.password = meeting.GetString("password");
+  parsed.pmi_code = DigitsOf(meeting.GetString("pmi_code"));
+  parsed.state = meeting.GetInt32("state", parsed.state);
+  parsed.lock_meeting = meeting.GetBool("lock_meeting");
   return parsed;
 }
 
@@ -78,10 +81,18 @@ bool AnswersOf(const Variant& answers, Scenario* scenario, std::string* error) {
 
 const ScenarioMeeting* Scenario::FindMeeting(std::string_view code) const {
   std::string digits = DigitsOf(code);
+  if (digits.empty()) return nullptr;
   for (const auto& meeting : meetings) {
-    if (!digits.empty() && meeting.meeting_code == digits) return &meeting;
+    if (meeting.meeting_code == digits || meeting.pmi_code == digits) return &meeting;
   }
   return nullptr;
+}
+
+std::vector<std::string> Scenario::HistoryCodes() const {
+  if (history) return *history;
+  std::vector<std::string> codes;
+  for (const auto& meeting : meetings) codes.push_back(meeting.meeting_code);
+  return codes;
 }
 
 std::optional<Scenario> ParseScenario(std::string_view json, std::string* error) {
@@ -98,7 +109,9 @@ std::optional<Scenario> ParseScenario(std::string_view json, std::string* error)
   if (!CheckSection(*root, "user", Variant::Kind::kMap, error) ||
       !CheckSection(*root, "meetings", Variant::Kind::kArray, error) ||
       !CheckSection(*root, "answers", Variant::Kind::kMap, error) ||
-      !CheckSection(*root, "switches", Variant::Kind::kMap, error)) {
+      !CheckSection(*root, "switches", Variant::Kind::kMap, error) ||
+      !CheckSection(*root, "settings", Variant::Kind::kMap, error) ||
+      !CheckSection(*root, "history", Variant::Kind::kArray, error)) {
     return std::nullopt;
   }
 
@@ -118,6 +131,18 @@ std::optional<Scenario> ParseScenario(std::string_view json, std::string* error)
       return std::nullopt;
     }
     scenario.switches[key] = value.ToBool();
+  }
+  for (const auto& [key, value] : root->Get("settings").AsMap()) scenario.settings[key] = value;
+  if (root->Get("history").IsArray()) {
+    std::vector<std::string> codes;
+    for (const Variant& code : root->Get("history").AsArray()) {
+      if (!code.IsString()) {
+        Fail(error, "history: an entry is not a meeting code");
+        return std::nullopt;
+      }
+      codes.push_back(DigitsOf(code.StringRef()));
+    }
+    scenario.history = std::move(codes);
   }
   return scenario;
 }

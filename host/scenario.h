@@ -24,6 +24,9 @@ struct ScenarioMeeting {
   std::string subject;
   std::string kind;  // "plain", "password", "webinar", "waiting_room"
   std::string password;
+  std::string pmi_code;  // a personal code that also finds the meeting; may be empty
+  int32_t state = 2;     // the host's meeting state; 2 = under way
+  bool lock_meeting = false;
 };
 
 // What the simulated host knows: the signed-in user, the meetings that exist, and
@@ -35,9 +38,16 @@ struct Scenario {
   std::map<int32_t, std::map<int32_t, base::variant::Variant>> answers;
   // "group/id" -> value of a remote config switch.
   std::map<std::string, bool> switches;
+  // Local settings by key; a key not named here reads as the caller's default.
+  std::map<std::string, base::variant::Variant> settings;
+  // Meeting codes of the code history, newest first; every meeting's code when absent.
+  std::optional<std::vector<std::string>> history;
 
-  // The meeting of |code|; spaces in the code are ignored. Null when there is none.
+  // The meeting of |code| (its meeting code or its personal code); spaces in the code
+  // are ignored. Null when there is none.
   const ScenarioMeeting* FindMeeting(std::string_view code) const;
+  // The codes of the code history, as the client remembers them.
+  std::vector<std::string> HistoryCodes() const;
 };
 
 // Answers nothing and says why in |error| for malformed JSON or sections of the wrong type.

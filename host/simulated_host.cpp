@@ -1,6 +1,8 @@
 #include "host/simulated_host.h"
 
-#include <atomic>
+#include <functional>
+#include <set>
+#include <vector>
 
 #include "base/log/log.h"
 #include "base/threading/looper.h"
@@ -16,10 +18,37 @@ namespace {
 
 // Commands answered in code.
 constexpr int32_t kAuthIsAuthenticatedCmd = 9;
+constexpr int32_t kAuthQueryAuthDataCmd = 3;
 constexpr int32_t kUserInfoCmd = 1;
 constexpr int32_t kConfigSwitchCmd = 1;
+constexpr int32_t kReadSettingCmd = 3;
 constexpr int32_t kQueryHistoryCmd = 0;
+constexpr int32_t kClearHistoryCmd = 2;
 constexpr int32_t kQueryMeetingByCodeCmd = 4;
+constexpr int32_t kCancelQueryMeetingCmd = 7;
+constexpr int32_t kIsQueryingMeetingCmd = 11;
+constexpr int32_t kQueryBriefMeetingByCodeCmd = 41;
+constexpr int32_t kClipboardContentCmd = 37;
+
+// Authorization as the client reports it.
+constexpr int32_t kAuthStateAuthorized = 2;
+constexpr int32_t kAuthStateSignedOut = 0;
+constexpr int32_t kAuthTypeAccount = 1;
+constexpr int32_t kAuthTypeVisitor = 2;
+
+// Lookups whose answer is still to come, by call id; a cancelled one never answers.
+struct LookupCalls {
+  uint64_t next_call_id = 1;
+  std::set<uint64_t> in_flight;
+};
+
+std::string DigitsIn(std::string_view text) {
+  std::string digits;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') digits.push_back(c);
+  }
+  return digits;
+}
 
 template <class ModelType>
 std::pair<std::shared_ptr<framework::Model>, std::shared_ptr<fm::HostModelScript>> MakeModel(
@@ -40,10 +69,30 @@ Variant MeetingItemOf(const ScenarioMeeting& meeting) {
   item.Set("meeting_code", meeting.meeting_code);
   item.Set("meeting_id", static_cast<uint64_t>(meeting.meeting_id));
   item.Set("subject", meeting.subject);
-  item.Set("lock_meeting", false);
-  item.Set("state", 1);
+  item.Set("lock_meeting", meeting.lock_meeting);
+  item.Set("state", meeting.state);
   item.Set("need_password", meeting.kind == "password");
+  item.Set("need_auth", meeting.kind == "password");
+  if (!meeting.pmi_code.empty()) item.Set("pmi_code", meeting.pmi_code);
   return item;
+}
+
+// The caller of the P2P call being answered: the script has just recorded it.
+framework::SubscriberId CallerOf(const fm::HostModelScript& script) {
+  return script.calls().empty() ? nullptr : script.calls().back().caller;
+}
+
+// Answers |caller| with |event| after the lookup delay, unless |still_wanted| says no then.
+void AnswerLater(std::weak_ptr<fm::HostModelScript> weak_script, framework::SubscriberId caller,
+                 int32_t event, Variant answer, std::function<bool()> still_wanted) {
+  base::threading::LooperThread::MainLooper()->PostDelayedTask(
+      [weak_script = std::move(weak_script), caller, event, answer = std::move(answer),
+       still_wanted = std::move(still_wanted)]() mutable {
+        auto script = weak_script.lock();
+        if (!script || !still_wanted()) return;
+        script->FireTo(caller, event, std::move(answer));
+      },
+      SimulatedHost::kMeetingLookupDelayMs);
 }
 
 }  // namespace
@@ -71,11 +120,13 @@ void SimulatedHost::Install() {
     models_[model_id] = {model, script};
   }
 
-  AnswerIsAuthenticated(*models_[fm::kAuthModelId].script);
+  AnswerAuthorization(*models_[fm::kAuthModelId].script);
   AnswerUserInfo(*models_[fm::kUserModelId].script);
   AnswerConfigSwitch(*models_[fm::kRemoteConfigModelId].script);
+  AnswerLocalSettings(*models_[fm::kLocalSettingModelId].script);
   AnswerMeetingCodeHistory(*models_[fm::kMeetingCodeHistoryModelId].script);
   AnswerQueryMeetingByCode(models_[fm::kPreMeetingModelId]);
+  AnswerClipboard(*models_[fm::kPreMeetingModelId].script);
 
   // The scenario's fixed answers come last so a scenario can override any of the above.
   for (const auto& [model_id, commands] : scenario_->answers) {
@@ -107,8 +158,14 @@ fm::HostModelScript* SimulatedHost::script(int32_t model_id) const {
   return it == models_.end() ? nullptr : it->second.script.get();
 }
 
-void SimulatedHost::AnswerIsAuthenticated(fm::HostModelScript& auth) {
-  auth.SetAnswerValue(kAuthIsAuthenticatedCmd, scenario_->user.authenticated);
+void SimulatedHost::AnswerAuthorization(fm::HostModelScript& auth) {
+  bool authenticated = scenario_->user.authenticated;
+  // The check answers by its result; the output carries the same for callers that read it.
+  auth.SetAnswerValue(kAuthIsAuthenticatedCmd, authenticated, authenticated);
+  Variant auth_data = Variant::MakeMap();
+  auth_data.Set("auth_state", authenticated ? kAuthStateAuthorized : kAuthStateSignedOut);
+  auth_data.Set("auth_type", authenticated ? kAuthTypeAccount : kAuthTypeVisitor);
+  auth.SetAnswerValue(kAuthQueryAuthDataCmd, auth_data);
 }
 
 void SimulatedHost::AnswerUserInfo(fm::HostModelScript& user) {
@@ -129,61 +186,126 @@ void SimulatedHost::AnswerConfigSwitch(fm::HostModelScript& remote_config) {
       });
 }
 
+void SimulatedHost::AnswerLocalSettings(fm::HostModelScript& settings) {
+  // {"key", "def_value"}: the scenario's value, else the caller's default.
+  settings.SetAnswer(kReadSettingCmd, [scenario = scenario_](const Variant& input, Variant* out) {
+    auto it = scenario->settings.find(input.GetString("key"));
+    if (out) *out = it == scenario->settings.end() ? input.Get("def_value") : it->second;
+    return true;
+  });
+}
+
 void SimulatedHost::AnswerMeetingCodeHistory(fm::HostModelScript& history) {
-  Variant items = Variant::MakeArray();
-  for (const auto& meeting : scenario_->meetings) {
-    Variant item = Variant::MakeMap();
-    item.Set("meeting_code", meeting.meeting_code);
-    item.Set("meeting_code_by_mask", MaskMeetingCode(meeting.meeting_code));
-    item.Set("subject", meeting.subject);
-    items.Append(std::move(item));
-  }
-  Variant out = Variant::MakeMap();
-  out.Set("items", std::move(items));
-  history.SetAnswerValue(kQueryHistoryCmd, out);
+  auto codes = std::make_shared<std::vector<std::string>>(scenario_->HistoryCodes());
+  history.SetAnswer(kQueryHistoryCmd, [codes, scenario = scenario_](const Variant&, Variant* out) {
+    Variant items = Variant::MakeArray();
+    for (const auto& code : *codes) {
+      const ScenarioMeeting* meeting = scenario->FindMeeting(code);
+      Variant item = Variant::MakeMap();
+      item.Set("meeting_code", code);
+      item.Set("meeting_code_by_mask", MaskMeetingCode(code));
+      item.Set("subject", meeting ? meeting->subject : std::string());
+      items.Append(std::move(item));
+    }
+    if (out) {
+      *out = Variant::MakeMap();
+      out->Set("items", std::move(items));
+    }
+    return true;
+  });
+  history.SetAnswer(kClearHistoryCmd, [codes](const Variant&, Variant*) {
+    codes->clear();
+    return true;
+  });
+}
+
+void SimulatedHost::AnswerClipboard(fm::HostModelScript& pre_meeting) {
+  // Finds a scenario meeting's code in the copied text; nothing to offer otherwise.
+  pre_meeting.SetAnswer(kClipboardContentCmd, [scenario = scenario_](const Variant& input,
+                                                                      Variant* out) {
+    if (!input.IsString()) return false;
+    const ScenarioMeeting* meeting = scenario->FindMeeting(DigitsIn(input.StringRef()));
+    if (!meeting) return false;
+    if (out) {
+      *out = Variant::MakeMap();
+      out->Set("meeting_code", meeting->meeting_code);
+      out->Set("meeting_code_by_mask", MaskMeetingCode(meeting->meeting_code));
+    }
+    return true;
+  });
 }
 
 void SimulatedHost::AnswerQueryMeetingByCode(const Installed& pre_meeting) {
-  // The answer lives in the model it captures, so it holds the model weakly.
+  // The answers live in the model they capture, so they hold the model weakly.
   std::weak_ptr<fm::HostModelScript> weak_script = pre_meeting.script;
-  auto next_call_id = std::make_shared<std::atomic<uint64_t>>(1);
-  pre_meeting.script->SetAnswer(
-      kQueryMeetingByCodeCmd,
-      [weak_script, next_call_id, scenario = scenario_](const Variant& input, Variant* out) {
-        auto script = weak_script.lock();
-        if (!script) return false;
-        // The call being answered is already recorded, with its caller.
-        framework::SubscriberId caller = script->calls().back().caller;
-        uint64_t call_id = next_call_id->fetch_add(1);
-        if (out) {
-          *out = Variant::MakeMap();
-          out->Set("call_id", call_id);
-          out->Set("result", 0);
-        }
+  auto lookups = std::make_shared<LookupCalls>();
+  auto& script = *pre_meeting.script;
 
-        std::string code = input.GetString("meeting_code");
-        Variant answer = Variant::MakeMap();
-        answer.Set("call_id", call_id);
-        if (const ScenarioMeeting* meeting = scenario->FindMeeting(code)) {
-          answer.Set("result", 0);
-          answer.Set("meeting_item", MeetingItemOf(*meeting));
-        } else {
-          answer.Set("result", 1);
-          answer.Set("error_msg", "meeting not found");
-        }
-        if (!caller) {
-          BASE_LOG(base::log::kLevelWarning) << "meeting lookup without a caller: no answer event";
-          return true;
-        }
-        base::threading::LooperThread::MainLooper()->PostDelayedTask(
-            [weak_script, caller, answer = std::move(answer)]() mutable {
-              if (auto script = weak_script.lock()) {
-                script->FireTo(caller, kMeetingLookupEvent, std::move(answer));
-              }
-            },
-            kMeetingLookupDelayMs);
-        return true;
-      });
+  script.SetAnswer(kQueryMeetingByCodeCmd, [weak_script, lookups, scenario = scenario_](
+                                               const Variant& input, Variant* out) {
+    auto script = weak_script.lock();
+    if (!script) return false;
+    framework::SubscriberId caller = CallerOf(*script);
+    uint64_t call_id = lookups->next_call_id++;
+    if (out) {
+      *out = Variant::MakeMap();
+      out->Set("call_id", call_id);
+      out->Set("result", 0);
+    }
+
+    std::string code = input.GetString("meeting_code");
+    Variant answer = Variant::MakeMap();
+    answer.Set("call_id", call_id);
+    if (const ScenarioMeeting* meeting = scenario->FindMeeting(code)) {
+      answer.Set("result", 0);
+      answer.Set("meeting_item", MeetingItemOf(*meeting));
+    } else {
+      answer.Set("result", 1);
+      answer.Set("error_msg", "meeting not found");
+      // The code that was asked for comes back, so the caller can tell its answer.
+      answer.Set("meeting_item", Variant{{"meeting_code", code}});
+    }
+    if (!caller) {
+      BASE_LOG(base::log::kLevelWarning) << "meeting lookup without a caller: no answer event";
+      return true;
+    }
+    lookups->in_flight.insert(call_id);
+    AnswerLater(weak_script, caller, kMeetingLookupEvent, std::move(answer),
+                [lookups, call_id] { return lookups->in_flight.erase(call_id) > 0; });
+    return true;
+  });
+
+  script.SetAnswer(kIsQueryingMeetingCmd, [lookups](const Variant& input, Variant* out) {
+    if (out) {
+      *out = Variant::MakeMap();
+      out->Set("result", lookups->in_flight.count(input.GetUint64("call_id")) > 0);
+    }
+    return true;
+  });
+
+  script.SetAnswer(kCancelQueryMeetingCmd, [lookups](const Variant& input, Variant*) {
+    lookups->in_flight.erase(input.GetUint64("call_id"));
+    return true;
+  });
+
+  script.SetAnswer(kQueryBriefMeetingByCodeCmd, [weak_script, scenario = scenario_](
+                                                    const Variant& input, Variant*) {
+    auto script = weak_script.lock();
+    if (!script) return false;
+    framework::SubscriberId caller = CallerOf(*script);
+    if (!caller || !input.IsString()) return false;
+    const ScenarioMeeting* meeting = scenario->FindMeeting(input.StringRef());
+    Variant item = Variant::MakeMap();
+    item.Set("meeting_code", meeting ? meeting->meeting_code : input.StringRef());
+    item.Set("state", meeting ? meeting->state : 0);
+    item.Set("bit_mask_meeting_info_mask_flag", uint32_t{0});
+    Variant answer = Variant::MakeMap();
+    answer.Set("result", meeting ? 0 : 1);
+    answer.Set("meeting_item", std::move(item));
+    AnswerLater(weak_script, caller, kBriefMeetingLookupEvent, std::move(answer),
+                [] { return true; });
+    return true;
+  });
 }
 
 }  // namespace orvane_host

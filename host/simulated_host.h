@@ -18,6 +18,8 @@ class SimulatedHost {
   static constexpr int kMeetingLookupDelayMs = 200;
   // The event that carries the lookup's answer to its caller.
   static constexpr int32_t kMeetingLookupEvent = 4;
+  // The event that carries the brief lookup's answer to its caller.
+  static constexpr int32_t kBriefMeetingLookupEvent = 18;
 
   explicit SimulatedHost(Scenario scenario);
   ~SimulatedHost();  // uninstalls
@@ -39,12 +41,14 @@ class SimulatedHost {
     std::shared_ptr<framework::module::HostModelScript> script;
   };
 
-  // One function per command answered in code.
-  void AnswerIsAuthenticated(framework::module::HostModelScript& auth);
+  // One function per area answered in code.
+  void AnswerAuthorization(framework::module::HostModelScript& auth);
   void AnswerUserInfo(framework::module::HostModelScript& user);
   void AnswerConfigSwitch(framework::module::HostModelScript& remote_config);
+  void AnswerLocalSettings(framework::module::HostModelScript& settings);
   void AnswerMeetingCodeHistory(framework::module::HostModelScript& history);
   void AnswerQueryMeetingByCode(const Installed& pre_meeting);
+  void AnswerClipboard(framework::module::HostModelScript& pre_meeting);
 
   // Shared with answers that outlive this object in posted tasks.
   std::shared_ptr<const Scenario> scenario_;

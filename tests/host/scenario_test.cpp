@@ -43,6 +43,36 @@ TEST(ScenarioTest, ReadsAnswersAndSwitches) {
             (std::map<std::string, bool>{{"join/12", true}, {"join/13", false}}));
 }
 
+TEST(ScenarioTest, ReadsSettingsHistoryAndMeetingStates) {
+  auto scenario = ParseScenario(R"({
+    "meetings": [
+      {"meeting_code": "100100100", "pmi_code": "888 100 1001", "state": 3, "lock_meeting": true},
+      {"meeting_code": "200200200"}
+    ],
+    "settings": {"joinparam.mic_on_default": false, "meeting.custom_nickname": "Al"},
+    "history": ["200 200 200", "100100100"]
+  })");
+  ASSERT_TRUE(scenario);
+  const ScenarioMeeting* by_pmi = scenario->FindMeeting("8881001001");
+  ASSERT_NE(by_pmi, nullptr);
+  EXPECT_EQ(by_pmi->meeting_code, "100100100");
+  EXPECT_EQ(by_pmi->state, 3);
+  EXPECT_TRUE(by_pmi->lock_meeting);
+  const ScenarioMeeting* plain = scenario->FindMeeting("200200200");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->state, 2);
+  EXPECT_FALSE(plain->lock_meeting);
+  EXPECT_TRUE(plain->pmi_code.empty());
+  EXPECT_EQ(scenario->settings.at("joinparam.mic_on_default"), Variant(false));
+  EXPECT_EQ(scenario->settings.at("meeting.custom_nickname"), Variant("Al"));
+  EXPECT_EQ(scenario->HistoryCodes(), (std::vector<std::string>{"200200200", "100100100"}));
+
+  // Without a history every meeting's code is remembered, in the scenario's order.
+  auto without = ParseScenario(R"({"meetings": [{"meeting_code": "1"}, {"meeting_code": "2"}]})");
+  ASSERT_TRUE(without);
+  EXPECT_EQ(without->HistoryCodes(), (std::vector<std::string>{"1", "2"}));
+}
+
 TEST(ScenarioTest, MissingSectionsAreEmpty) {
   for (const char* json : {"{}", R"({"user": null, "meetings": null})"}) {
     std::string error;
@@ -72,6 +102,9 @@ TEST(ScenarioTest, RejectsMalformedScenarios) {
       {R"({"answers": {"504": {"nine": true}}})", "command not a number"},
       {R"({"answers": {"504": 1}})", "commands not an object"},
       {R"({"switches": {"join/12": 1}})", "switch not a boolean"},
+      {R"({"settings": [1]})", "settings not an object"},
+      {R"({"history": {"a": 1}})", "history not an array"},
+      {R"({"history": [100100100]})", "a history entry not a code"},
   };
   for (const Case& c : cases) {
     std::string error;

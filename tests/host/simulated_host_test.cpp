@@ -177,14 +177,149 @@ TEST_F(SimulatedHostTest, MeetingLookupAnswersOnlyItsCaller) {
       EXPECT_EQ(item.GetUint64("meeting_id"), c.meeting_id);
       EXPECT_EQ(item.GetBool("need_password", !c.need_password), c.need_password);
       EXPECT_FALSE(item.GetBool("lock_meeting", true));
-      EXPECT_EQ(item.GetInt32("state"), 1);
+      EXPECT_EQ(item.GetInt32("state"), 2);  // under way unless the scenario says otherwise
+      EXPECT_EQ(item.GetBool("need_auth", !c.need_password), c.need_password);
       EXPECT_FALSE(item.GetString("subject").empty());
     } else {
       EXPECT_EQ(answer.GetString("error_msg"), "meeting not found");
+      EXPECT_EQ(answer.Get("meeting_item").GetString("meeting_code"), c.code);
     }
     model->Unsubscribe(&caller);
     model->Unsubscribe(&bystander);
   }
+}
+
+TEST_F(SimulatedHostTest, AnswersAuthorizationAndLocalSettings) {
+  Variant auth = Call(fm::kAuthModelId, 3);
+  EXPECT_EQ(auth.GetInt32("auth_state"), 2);
+  EXPECT_EQ(auth.GetInt32("auth_type"), 1);
+
+  SimulatedHost visitor(ParsedScenario(R"({"user": {"authenticated": false},
+                                          "settings": {"joinparam.mic_on_default": false}})"));
+  visitor.Install();
+  Variant out;
+  auto auth_model = fm::GetAppModuleModel(fm::kAuthModelId);
+  EXPECT_FALSE(auth_model->SyncCall(9, nullptr, &out));
+  EXPECT_EQ(Call(fm::kAuthModelId, 3), Variant({{"auth_state", 0}, {"auth_type", 2}}));
+  // A named setting answers the scenario's value, any other the caller's default.
+  EXPECT_EQ(Call(fm::kLocalSettingModelId, 3,
+                 Variant{{"key", "joinparam.mic_on_default"}, {"def_value", true}}),
+            Variant(false));
+  EXPECT_EQ(Call(fm::kLocalSettingModelId, 3,
+                 Variant{{"key", "joinparam.speaker_on_default"}, {"def_value", true}}),
+            Variant(true));
+}
+
+TEST_F(SimulatedHostTest, HistoryFollowsTheScenarioAndCanBeCleared) {
+  SimulatedHost host(ParsedScenario(R"({
+    "meetings": [{"meeting_code": "100100100", "subject": "Weekly sync"}],
+    "history": ["300 300 300", "100100100"]
+  })"));
+  host.Install();
+  Variant request{{"type", "meeting_code"}};
+  Variant items = Call(fm::kMeetingCodeHistoryModelId, 0, request).Get("items");
+  ASSERT_EQ(items.Size(), 2u);
+  EXPECT_EQ(items.At(0), Variant({{"meeting_code", "300300300"},
+                                  {"meeting_code_by_mask", "300 300 300"},
+                                  {"subject", ""}}));
+  EXPECT_EQ(items.At(1).GetString("subject"), "Weekly sync");
+
+  Call(fm::kMeetingCodeHistoryModelId, 2, request);
+  EXPECT_TRUE(Call(fm::kMeetingCodeHistoryModelId, 0, request).Get("items").Empty());
+}
+
+TEST_F(SimulatedHostTest, ClipboardTextWithAMeetingCodeIsConverted) {
+  auto model = fm::GetAppModuleModel(fm::kPreMeetingModelId);
+  struct Case {
+    Variant text;
+    bool converted;
+  };
+  const Case cases[] = {
+      {Variant("Join: 200-200-200 tonight"), true},
+      {Variant("no code here"), false},
+      {Variant(200200200), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.ToLogString());
+    Variant out;
+    EXPECT_EQ(model->SyncCall(37, &c.text, &out), c.converted);
+    if (c.converted) {
+      EXPECT_EQ(out, Variant({{"meeting_code", "200200200"},
+                              {"meeting_code_by_mask", "200 200 200"}}));
+    }
+  }
+}
+
+TEST_F(SimulatedHostTest, ACancelledLookupNeverAnswers) {
+  auto model = fm::GetAppModuleModel(fm::kPreMeetingModelId);
+  int caller = 0;
+  std::vector<std::string> answered;
+  model->Subscribe(SimulatedHost::kMeetingLookupEvent, &caller, [&](Variant* payload) {
+    answered.push_back(payload->Get("meeting_item").GetString("meeting_code"));
+  });
+  auto lookup = [&](const char* code) {
+    Variant input{{"meeting_code", code}};
+    Variant out;
+    EXPECT_TRUE(model->P2PCall(&caller, 4, &input, &out));
+    return out.GetUint64("call_id");
+  };
+  auto in_flight = [&](uint64_t call_id) {
+    Variant input{{"call_id", call_id}};
+    Variant out;
+    EXPECT_TRUE(model->P2PCall(&caller, 11, &input, &out));
+    return out.GetBool("result");
+  };
+
+  uint64_t first = lookup("100100100");
+  EXPECT_TRUE(in_flight(first));
+  Variant cancel{{"call_id", first}};
+  EXPECT_TRUE(model->P2PCall(&caller, 7, &cancel, nullptr));
+  EXPECT_FALSE(in_flight(first));
+  uint64_t second = lookup("200200200");
+  EXPECT_NE(second, first);
+
+  // The second answer comes after the first would have: only it arrives.
+  ASSERT_TRUE(RunUntil([&] { return !answered.empty(); }));
+  EXPECT_EQ(answered, std::vector<std::string>{"200200200"});
+  EXPECT_FALSE(in_flight(second));
+  model->Unsubscribe(&caller);
+}
+
+TEST_F(SimulatedHostTest, LookupByPersonalCodeAndBriefLookup) {
+  SimulatedHost host(ParsedScenario(R"({
+    "meetings": [{"meeting_code": "100100100", "meeting_id": 1001, "pmi_code": "888 100 1001",
+                  "state": 1, "lock_meeting": true}]
+  })"));
+  host.Install();
+  auto model = fm::GetAppModuleModel(fm::kPreMeetingModelId);
+  int caller = 0;
+  std::vector<Variant> lookups;
+  std::vector<Variant> briefs;
+  model->Subscribe(SimulatedHost::kMeetingLookupEvent, &caller,
+                   [&](Variant* payload) { lookups.push_back(*payload); });
+  model->Subscribe(SimulatedHost::kBriefMeetingLookupEvent, &caller,
+                   [&](Variant* payload) { briefs.push_back(*payload); });
+
+  Variant input{{"meeting_code", "8881001001"}};
+  ASSERT_TRUE(model->P2PCall(&caller, 4, &input, nullptr));
+  Variant known("100100100");
+  Variant unknown("999999999");
+  ASSERT_TRUE(model->P2PCall(&caller, 41, &known, nullptr));
+  ASSERT_TRUE(model->P2PCall(&caller, 41, &unknown, nullptr));
+  ASSERT_TRUE(RunUntil([&] { return lookups.size() == 1 && briefs.size() == 2; }));
+
+  const Variant& item = lookups[0].Get("meeting_item");
+  EXPECT_EQ(item.GetString("meeting_code"), "100100100");
+  EXPECT_EQ(item.GetString("pmi_code"), "8881001001");
+  EXPECT_EQ(item.GetInt32("state"), 1);
+  EXPECT_TRUE(item.GetBool("lock_meeting"));
+  EXPECT_EQ(briefs[0], Variant({{"result", 0},
+                                {"meeting_item", Variant({{"meeting_code", "100100100"},
+                                                          {"state", 1},
+                                                          {"bit_mask_meeting_info_mask_flag",
+                                                           uint32_t{0}}})}}));
+  EXPECT_EQ(briefs[1].GetInt32("result"), 1);
+  model->Unsubscribe(&caller);
 }
 
 TEST(SimulatedHostLifetimeTest, APendingLookupDoesNotKeepItsModelAlive) {

@@ -1,14 +1,178 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/variant/variant.h"
+#include "framework/model.h"
 #include "framework/view_model.h"
+#include "orvane/join_limit_alert_manager.h"
+#include "orvane/view_model_bases.h"
 
 namespace join_meeting {
 
-// The join page: meeting code, nickname, password, device defaults and the join itself.
-class JoinViewModel : public framework::StatefulViewModel {
+// The join page: meeting code, nickname, password, device defaults, the lookup of the
+// meeting by its code, the meeting-code history and the join itself.
+class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulViewModel>,
+                      public orvane::IShowJoinLimitAlertManangerDelegate,
+                      public orvane::IShowCalyxMeetingJoinLimitAlertManagerDelegate {
  public:
-  JoinViewModel() = default;
-  ~JoinViewModel() override = default;
+  using Variant = base::variant::Variant;
+
+  JoinViewModel();
+  ~JoinViewModel() override;
+
+  void OnViewAttached(const Variant* params) override;
+  void OnViewDetached() override;
+  void OnNewParams(const Variant* params) override;
+  void HandleAction(int32_t action, const Variant* param) override;
+  void OnAuthorizeStateUpdate(const Variant* params) override;
+
+  // Every state change of the page goes through here: states 2 and 4 also toast their
+  // "error_msg" unless "no_show_toast" is set.
+  void SetStatefulData(int32_t state, const Variant* data);
+
+  // Join-limit alert manager's way back into the page.
+  bool RunPendingJoinCallback() override;
+  void OnJoinLimitAlertDismissed() override;
+  bool DissolveCurrentMeetingAndRejoin(uint64_t meeting_id) override;
+  void CancelDissolveCurrentMeetingAndQuit() override;
+  void RouterToGuideView() override;
+  void ShowJoinLimitToast(const std::string& text) override;
+  std::string GetJoinPageUri() override;
+  std::shared_ptr<framework::Context> GetViewContext() override;
+
+  static constexpr const char* kJoinPageUri = "orvane://page/premeeting/join";
+  static constexpr int32_t kJoinWithPasswordThresholdMs = 300;
+  static constexpr int32_t kToastDurationMs = 2000;
+  static constexpr int32_t kNicknameMaxLength = 35;
+
+ protected:
+  // One join step for the join-limit alert manager to run later; replaces an earlier one.
+  void StorePendingJoinCallback(std::function<bool()> callback);
+
+  // What the page recorded of the last lookup, for derived pages and tests.
+  const Variant& join_params() const { return *join_params_; }
+  const Variant* cached_query_meeting_response() const {
+    return cached_query_meeting_response_.get();
+  }
+  const std::string& querying_code() const { return querying_code_; }
+  const std::string& response_meeting_code() const { return response_meeting_code_; }
+  const std::shared_ptr<orvane::ShowJoinLimitAlertManager>& join_limit_alert_manager() const {
+    return join_limit_alert_manager_;
+  }
+  orvane::ShowCalyxMeetingJoinLimitAlertManager& calyx_join_limit_alert_manager() {
+    return calyx_join_limit_alert_manager_;
+  }
+
+ private:
+  // Life cycle.
+  framework::SubscriberId subscriber() const { return this; }
+  void SubscribeHostEvents();
+  void UnsubscribeHostEvents();
+  void PublishInitialData();
+  template <class Handler>
+  framework::EventHandler Bind(Handler handler);
+  template <class Handler>
+  framework::PriorityEventHandler BindPriority(Handler handler);
+  void UpdateBeautySupported();
+  void UpdateCustomNicknameSwitchData();
+  bool IsAuthenticated() const;
+
+  // Meeting lookup by code.
+  void HandleQueryMeetingItemByCode(const Variant* code);
+  void OnEventQueryMeetingItemByCodeComplete(const Variant* params);
+  void HandleQueryMeetingItemResult(const Variant* response);
+  void SaveForRequeryIfNeeded(const Variant* response);
+  void RequeryIfNeeded();
+  void InitHistoryMeetingCode();
+  void HandleQueryBriefMeetingItemByCode(const Variant* code);
+  void OnEventQueryBriefMeetingItemByCodeComplete(const Variant* params);
+
+  // Meeting-code history, clipboard and code length.
+  void GenerateHistoryMeetingUiData();
+  void HandleShowHistoryRecordMeeting(const Variant* param);
+  void HandleSelectHistoryMeetingCode(const Variant* param);
+  void HandleHistoryEmptyAreaClick(const Variant* param);
+  void HandleClearHistoryRecordMeeting(const Variant* param);
+  void HandleClearCurrentMeetingCode(const Variant* param);
+  void HandleClipBoardContent(const Variant* param);
+  void OnEventApplicationMeetingCodeLengthChanged(const Variant* params);
+  void SetHistoryListHidden(bool hidden);
+
+  // The join road, its password dialog, results and preferences.
+  void HandleJoinMeeting(const Variant* param);
+  void HandleCancelJoinMeeting(const Variant* param);
+  void ShowSelectJoinModeIfNeed(const Variant* param);
+  void ContinueJoin(const Variant* param);
+  void DoHandlePrerequisiteChecked(const Variant* response);
+  void ShowPasswordDialog(bool is_password_error, bool loading, bool enable_confirm);
+  void DismissPasswordDialog();
+  void HandleOnPasswordTextChanged(const Variant* param);
+  void HandleOnPwdDialogNegativeClick(const Variant* param);
+  void HandleOnAutoRememberPasswordChanged(const Variant* param);
+  std::string HandleErrorCode(int32_t code);
+  void HandleGoInMeeting(const Variant* param);
+  void HandleOpenBeautySettings(const Variant* param);
+  void HandleBeautyCheckChanged(const Variant* param);
+  void HandleDeviceStateChanged(const Variant* param);
+  void HandleReportSchemeFromWhere(const Variant* param);
+  void HandleQueryCustomNickname(const Variant* param);
+  void HandleOpenAudioDetect(const Variant* param);
+  bool IsBeautyModeZero();
+  void RejoinAfterSecondaryVerifyIfNeed();
+  void OnEventJoinMeetingComplete(const Variant* params);
+  void OnEventMeetingLeft(const Variant* params);
+  void OnEventRouterToInMeeting(const Variant* params);
+  void OnEventDissolveComplete(const Variant* params);
+  void OnEventSelfMoveToWarmupMedia(const Variant* params);
+  void OnEventShowSelectJoinMode(const Variant* params);
+  void OnPriorityEventJoinMeetingSecondaryVerify(Variant* params, bool& handled);
+  void OnPriorityEventJoinMeetingSecondaryVerifyComplete(Variant* params, bool& handled);
+  void OnPriorityEventCorpRealNameVerifyNotify(Variant* params, bool& handled);
+  void OnEventIgnoreRealNameVerify(const Variant* params);
+  void OnEventCheckMeetingEnterpriseOnly(const Variant* params);
+  void OnEventCheckMeetingInvitedMemberOnly(const Variant* params);
+  void OnEventCheckGuestIdentityResult(Variant* params, bool& handled);
+  void OnEventRemoteConfigUpdate(const Variant* params);
+  void OnEventVideoBeautyStateUpdate(const Variant* params);
+  void OnEventBeautyTemplateUpdate(const Variant* params);
+  void OnEventOnQuerySecurityVerifyAlertResComplete(const Variant* params);
+
+  std::unique_ptr<Variant> join_params_;
+  Variant join_password_dialog_ui_;
+  bool history_list_hidden_ = true;
+  bool brief_query_from_history_ = false;
+  bool is_join_request_ = false;
+  bool need_requery_ = false;
+  bool join_begin_by_click_ = false;
+  bool use_button_states_from_virtual_preview_ = false;
+  bool router_switch_enabled_ = false;
+  std::string brief_query_code_;
+  std::string querying_code_;
+  std::string response_meeting_code_;
+  std::string requery_code_;
+  std::string creator_uid_;
+  std::string creator_appid_;
+  uint64_t dissolve_meeting_id_ = 0;
+  bool beauty_default_applied_ = false;
+  uint32_t join_from_ = kDefaultJoinFrom;
+  Variant button_states_;
+  int64_t switch_account_alert_id_ = -1;
+  std::function<bool()> pending_join_callback_;
+  std::shared_ptr<orvane::ShowJoinLimitAlertManager> join_limit_alert_manager_;
+  bool camera_on_default_ = false;
+  bool had_selected_join_mode_ = false;
+  bool calyx_sso_ = false;
+  int32_t media_set_type_ = 0;
+  orvane::ShowCalyxMeetingJoinLimitAlertManager calyx_join_limit_alert_manager_;
+  uint64_t query_call_id_ = 0;
+  Variant join_param_for_secondary_verify_;
+  std::unique_ptr<Variant> cached_query_meeting_response_;
+
+  static constexpr uint32_t kDefaultJoinFrom = 4;
 };
 
 }  // namespace join_meeting

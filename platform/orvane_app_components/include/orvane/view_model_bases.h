@@ -5,6 +5,7 @@
 #include "base/variant/variant.h"
 #include "framework/dispose_bag.h"
 #include "framework/extension/extension_contributes.h"
+#include "framework/module/navigator.h"
 #include "framework/view_model.h"
 #include "util/applifecycle.h"
 
@@ -45,6 +46,24 @@ class AuthorizeViewModelT : public Base,
 
   void OnAuthorizeStateUpdate(const base::variant::Variant*) override {}
   int32_t authorize_scene() const { return scene_; }
+
+  // Opens the login guide on the login-guide stack of this view model's context, with
+  // |params| (null: none). |close_others| replaces the pages there instead of pushing on
+  // top; |keep_scene| hands the authorize scene to the guide as "scene".
+  void RouterToGuideView(const base::variant::Variant* params, bool close_others,
+                         bool keep_scene) {
+    base::variant::Variant guide_params = params ? *params : base::variant::Variant();
+    if (keep_scene) guide_params.Set("scene", scene_);
+    auto navigator = framework::module::Navigator::Of(this->context(),
+                                                      framework::kPageStackLoginGuide);
+    if (close_others) {
+      navigator.PushWithClosingOthers(kLoginGuidePageUri, guide_params);
+    } else {
+      navigator.Push(kLoginGuidePageUri, guide_params);
+    }
+  }
+
+  static constexpr const char* kLoginGuidePageUri = "orvane://page/guide";
 
  private:
   int32_t scene_;

@@ -1,0 +1,22 @@
+#include "viewmodel/bool_config.h"
+
+#include "base/variant/variant.h"
+#include "framework/module/app_model_ids.h"
+#include "framework/module/module_service.h"
+
+namespace join_meeting {
+
+namespace {
+constexpr int32_t kCallFuncReadSetting = 3;
+}  // namespace
+
+bool GetBoolConfig(const BoolConfigItem& item) {
+  auto settings = framework::module::GetAppModuleModel(framework::module::kLocalSettingModelId);
+  if (!settings) return item.def_value;
+  base::variant::Variant request{{"key", item.key}, {"def_value", item.def_value}};
+  base::variant::Variant value;
+  if (!settings->SyncCall(kCallFuncReadSetting, &request, &value)) return item.def_value;
+  return value.ToBool(item.def_value);
+}
+
+}  // namespace join_meeting

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace join_meeting {
+
+// A boolean local setting: its key and the value it reads as when it cannot be read.
+struct BoolConfigItem {
+  const char* key;
+  bool def_value;
+};
+
+inline constexpr BoolConfigItem kCustomNicknameSwitchConfig{"meeting.custom_nickname_switch",
+                                                            false};
+inline constexpr BoolConfigItem kCustomNicknameSwitchModifyConfig{
+    "meeting.custom_nickname_switch_modify", false};
+
+// The setting from the host's local settings; its default when the settings model is
+// missing, the read fails or the answer is not a bool.
+bool GetBoolConfig(const BoolConfigItem& item);
+
+}  // namespace join_meeting

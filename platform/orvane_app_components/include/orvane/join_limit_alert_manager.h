@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/variant/variant.h"
+#include "framework/context.h"
+#include "framework/view_model.h"
+
+namespace orvane {
+
+// What a page gives the join-limit alert manager to reach back into it. The spelling of
+// the name is the library's.
+class IShowJoinLimitAlertManangerDelegate {
+ public:
+  virtual ~IShowJoinLimitAlertManangerDelegate() = default;
+  // Runs the join step the page stored before asking; false when nothing was stored.
+  virtual bool RunPendingJoinCallback() = 0;
+  // The limit alert closed without a join.
+  virtual void OnJoinLimitAlertDismissed() = 0;
+  // Ends the meeting the account is in so the new one can be joined; false for id 0.
+  virtual bool DissolveCurrentMeetingAndRejoin(uint64_t meeting_id) = 0;
+  virtual void CancelDissolveCurrentMeetingAndQuit() = 0;
+  // The limit alert came up.
+  virtual void OnJoinLimitAlertShown() {}
+  virtual void RouterToGuideView() = 0;
+  virtual void CancelEnrollAlert() {}
+  virtual void ShowJoinLimitToast(const std::string& text) = 0;
+  virtual std::string GetJoinPageUri() = 0;
+  virtual std::shared_ptr<framework::Context> GetViewContext() = 0;
+};
+
+// Stand-in for the library's join-limit alert manager: whether a join may go on is
+// decided by the host script (SetHostDecision), and the answer comes back through the
+// delegate, as the real manager's alerts would give it.
+class ShowJoinLimitAlertManager {
+ public:
+  // What the limit check does with a join it is asked about.
+  enum class Decision {
+    kLetJoin,  // no limit: the delegate runs the stored join step at once
+    kRefuse,   // the limit alert is closed without joining: OnJoinLimitAlertDismissed
+    kHold,     // the limit alert stays up until AnswerHeldJoin
+  };
+
+  // Host side, for every manager of the process; kLetJoin until set.
+  static void SetHostDecision(Decision decision);
+  static Decision host_decision();
+
+  ShowJoinLimitAlertManager();
+  ~ShowJoinLimitAlertManager();
+  ShowJoinLimitAlertManager(const ShowJoinLimitAlertManager&) = delete;
+  ShowJoinLimitAlertManager& operator=(const ShowJoinLimitAlertManager&) = delete;
+
+  // Null detaches: nothing is called back any more.
+  void SetDelegate(IShowJoinLimitAlertManangerDelegate* delegate);
+  void SetViewModel(framework::ViewModel* view_model);
+  IShowJoinLimitAlertManangerDelegate* delegate() const { return delegate_; }
+  framework::ViewModel* view_model() const { return view_model_; }
+
+  void SetViewAttached();
+  // The page went away: a held join goes with it, unanswered.
+  void SetViewDetached();
+  bool view_attached() const { return view_attached_; }
+
+  // Whether the page asks from outside a meeting (the join page does).
+  void SetIsOutMeeting(bool out_meeting);
+  bool is_out_meeting() const { return out_meeting_; }
+
+  // The meeting item of the join under way, as the last lookup found it.
+  void UpdateJoiningMeetingInfo(const base::variant::Variant& meeting_item);
+  const base::variant::Variant& joining_meeting_info() const { return joining_meeting_info_; }
+
+  // Asks whether the meeting may be joined now; the answer comes through the delegate.
+  void CheckAndJoinNewMeeting(uint64_t meeting_id, const std::string& subject,
+                              const base::variant::Variant& params);
+  // True while a join waits on the limit alert: the manager answers that join itself,
+  // so the page must not cancel the host's join meanwhile.
+  bool IsJoinHeldByLimitAlert() const { return held_join_; }
+  // Host side: the user's answer to the held alert; true goes on, false gives up.
+  void AnswerHeldJoin(bool go_on);
+  uint64_t checked_meeting_id() const { return checked_meeting_id_; }
+
+ private:
+  void Decide(bool go_on);
+
+  IShowJoinLimitAlertManangerDelegate* delegate_ = nullptr;
+  framework::ViewModel* view_model_ = nullptr;
+  bool view_attached_ = false;
+  bool out_meeting_ = false;
+  bool held_join_ = false;
+  uint64_t checked_meeting_id_ = 0;
+  base::variant::Variant joining_meeting_info_;
+};
+
+// What a page gives the enterprise-messaging meeting join-limit manager.
+class IShowCalyxMeetingJoinLimitAlertManagerDelegate {
+ public:
+  virtual ~IShowCalyxMeetingJoinLimitAlertManagerDelegate() = default;
+  virtual void CalyxMeetingJoinLimitRejoinMeeting();
+  virtual void CalyxMeetingJoinLimitGotoCalyxMeeting();
+  // The purchase alert came up.
+  virtual void OnCalyxMeetingJoinLimitAlertShown() {}
+  virtual std::shared_ptr<framework::Context> GetViewContext() = 0;
+};
+
+// Stand-in for the enterprise-messaging edition's join-limit alerts; it only keeps what
+// the page tells it.
+class ShowCalyxMeetingJoinLimitAlertManager {
+ public:
+  ShowCalyxMeetingJoinLimitAlertManager() = default;
+  ShowCalyxMeetingJoinLimitAlertManager(const ShowCalyxMeetingJoinLimitAlertManager&) = delete;
+  ShowCalyxMeetingJoinLimitAlertManager& operator=(const ShowCalyxMeetingJoinLimitAlertManager&) =
+      delete;
+
+  void SetDelegate(IShowCalyxMeetingJoinLimitAlertManagerDelegate* delegate) {
+    delegate_ = delegate;
+  }
+  void SetViewModel(framework::ViewModel* view_model) { view_model_ = view_model; }
+  IShowCalyxMeetingJoinLimitAlertManagerDelegate* delegate() const { return delegate_; }
+  framework::ViewModel* view_model() const { return view_model_; }
+  void SetViewAttached() { view_attached_ = true; }
+  void SetViewDetached() { view_attached_ = false; }
+  bool view_attached() const { return view_attached_; }
+
+ private:
+  IShowCalyxMeetingJoinLimitAlertManagerDelegate* delegate_ = nullptr;
+  framework::ViewModel* view_model_ = nullptr;
+  bool view_attached_ = false;
+};
+
+}  // namespace orvane

@@ -1,0 +1,82 @@
+#include "orvane/join_limit_alert_manager.h"
+
+#include "base/log/log.h"
+
+namespace orvane {
+
+namespace {
+// The host script; UI thread only, like the managers themselves.
+ShowJoinLimitAlertManager::Decision g_host_decision = ShowJoinLimitAlertManager::Decision::kLetJoin;
+}  // namespace
+
+void ShowJoinLimitAlertManager::SetHostDecision(Decision decision) { g_host_decision = decision; }
+
+ShowJoinLimitAlertManager::Decision ShowJoinLimitAlertManager::host_decision() {
+  return g_host_decision;
+}
+
+ShowJoinLimitAlertManager::ShowJoinLimitAlertManager() = default;
+ShowJoinLimitAlertManager::~ShowJoinLimitAlertManager() = default;
+
+void ShowJoinLimitAlertManager::SetDelegate(IShowJoinLimitAlertManangerDelegate* delegate) {
+  delegate_ = delegate;
+}
+
+void ShowJoinLimitAlertManager::SetViewModel(framework::ViewModel* view_model) {
+  view_model_ = view_model;
+}
+
+void ShowJoinLimitAlertManager::SetViewAttached() { view_attached_ = true; }
+
+void ShowJoinLimitAlertManager::SetViewDetached() {
+  view_attached_ = false;
+  held_join_ = false;
+}
+
+void ShowJoinLimitAlertManager::SetIsOutMeeting(bool out_meeting) { out_meeting_ = out_meeting; }
+
+void ShowJoinLimitAlertManager::UpdateJoiningMeetingInfo(
+    const base::variant::Variant& meeting_item) {
+  joining_meeting_info_ = meeting_item;
+}
+
+void ShowJoinLimitAlertManager::CheckAndJoinNewMeeting(uint64_t meeting_id,
+                                                       const std::string& subject,
+                                                       const base::variant::Variant&) {
+  BASE_LOG(base::log::kLevelDebug) << "check join limit, meeting " << meeting_id << " " << subject;
+  checked_meeting_id_ = meeting_id;
+  switch (g_host_decision) {
+    case Decision::kLetJoin: Decide(true); break;
+    case Decision::kRefuse: Decide(false); break;
+    case Decision::kHold:
+      held_join_ = true;
+      if (delegate_) delegate_->OnJoinLimitAlertShown();
+      break;
+  }
+}
+
+void ShowJoinLimitAlertManager::AnswerHeldJoin(bool go_on) {
+  if (!held_join_) return;
+  held_join_ = false;
+  Decide(go_on);
+}
+
+void ShowJoinLimitAlertManager::Decide(bool go_on) {
+  // The page may be gone already: its delegate was taken away before it died.
+  if (!delegate_) return;
+  if (go_on) {
+    delegate_->RunPendingJoinCallback();
+  } else {
+    delegate_->OnJoinLimitAlertDismissed();
+  }
+}
+
+void IShowCalyxMeetingJoinLimitAlertManagerDelegate::CalyxMeetingJoinLimitRejoinMeeting() {
+  BASE_LOG(base::log::kLevelDebug) << "calyx join limit: rejoin";
+}
+
+void IShowCalyxMeetingJoinLimitAlertManagerDelegate::CalyxMeetingJoinLimitGotoCalyxMeeting() {
+  BASE_LOG(base::log::kLevelDebug) << "calyx join limit: go to the enterprise meeting";
+}
+
+}  // namespace orvane

@@ -1,0 +1,24 @@
+#include "orvane_common/utils/meeting_code.h"
+
+namespace orvane_common::utils {
+
+namespace {
+constexpr size_t kGroupSize = 3;
+}  // namespace
+
+std::string FormatMeetingCode(const std::string& code, uint32_t mask_flag) {
+  std::string digits;
+  for (char c : code) {
+    if (c != ' ') digits.push_back(c);
+  }
+  bool masked = (mask_flag & kMeetingCodeMaskFlag) != 0 && digits.size() > 2 * kGroupSize;
+  std::string shown;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && i % kGroupSize == 0) shown.push_back(' ');
+    bool hidden = masked && i >= kGroupSize && i < digits.size() - kGroupSize;
+    shown.push_back(hidden ? '*' : digits[i]);
+  }
+  return shown;
+}
+
+}  // namespace orvane_common::utils
