@@ -223,10 +223,12 @@ void ScriptedHost::RemoveModel(int32_t model_id) {
 }
 
 void ScriptedHost::ProcessEvents() {
-  // Posted tasks may post more; a few rounds drain them all.
+  // Posted tasks may post more; a few rounds drain them all. Outside an event loop Qt
+  // keeps deleteLater() deletions back unless they are sent explicitly.
   for (int round = 0; round < 8; ++round) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 

@@ -160,7 +160,8 @@ class ScriptedHost {
   LogCapture& log() { return log_; }
   AnalyticsCapture& analytics() { return analytics_; }
 
-  // Runs posted tasks (continuations, posted closes) until none is left.
+  // Runs posted tasks (continuations, posted closes) and deferred deletions until none
+  // is left.
   static void ProcessEvents();
 
  private:
