@@ -29,12 +29,25 @@ constexpr int32_t kCancelQueryMeetingCmd = 7;
 constexpr int32_t kIsQueryingMeetingCmd = 11;
 constexpr int32_t kQueryBriefMeetingByCodeCmd = 41;
 constexpr int32_t kClipboardContentCmd = 37;
+constexpr int32_t kIsInMeetingCmd = 0;
+constexpr int32_t kCurrentMeetingInfoCmd = 3;
+constexpr int32_t kJoinMeetingCmd = 12;
+constexpr int32_t kCancelJoinMeetingCmd = 24;
+constexpr int32_t kJoinBeginByClickCmd = 48;
 
 // Authorization as the client reports it.
 constexpr int32_t kAuthStateAuthorized = 2;
 constexpr int32_t kAuthStateSignedOut = 0;
 constexpr int32_t kAuthTypeAccount = 1;
 constexpr int32_t kAuthTypeVisitor = 2;
+
+// The meeting this client is in, and the join whose outcome is still to come; a
+// cancelled join never answers.
+struct MeetingSession {
+  const ScenarioMeeting* current = nullptr;
+  uint64_t next_join = 1;
+  uint64_t pending_join = 0;  // 0: none
+};
 
 // Lookups whose answer is still to come, by call id; a cancelled one never answers.
 struct LookupCalls {
@@ -127,6 +140,7 @@ void SimulatedHost::Install() {
   AnswerMeetingCodeHistory(*models_[fm::kMeetingCodeHistoryModelId].script);
   AnswerQueryMeetingByCode(models_[fm::kPreMeetingModelId]);
   AnswerClipboard(*models_[fm::kPreMeetingModelId].script);
+  AnswerMeetingSession(models_[fm::kMeetingSessionModelId]);
 
   // The scenario's fixed answers come last so a scenario can override any of the above.
   for (const auto& [model_id, commands] : scenario_->answers) {
@@ -232,6 +246,89 @@ void SimulatedHost::AnswerClipboard(fm::HostModelScript& pre_meeting) {
       out->Set("meeting_code_by_mask", MaskMeetingCode(meeting->meeting_code));
     }
     return true;
+  });
+}
+
+void SimulatedHost::AnswerMeetingSession(const Installed& session) {
+  std::weak_ptr<fm::HostModelScript> weak_script = session.script;
+  auto state = std::make_shared<MeetingSession>();
+  auto& script = *session.script;
+
+  script.SetAnswer(kIsInMeetingCmd,
+                   [state](const Variant&, Variant*) { return state->current != nullptr; });
+  script.SetAnswer(kCurrentMeetingInfoCmd, [state](const Variant&, Variant* out) {
+    if (!state->current) return false;
+    if (out) {
+      *out = Variant::MakeMap();
+      out->Set("meeting_item", MeetingItemOf(*state->current));
+    }
+    return true;
+  });
+  script.SetAnswer(kJoinBeginByClickCmd, [](const Variant&, Variant*) { return true; });
+
+  script.SetAnswer(kJoinMeetingCmd, [weak_script, state, scenario = scenario_](
+                                        const Variant& input, Variant* out) {
+    auto refuse = [out](int32_t result, const char* error_msg) {
+      if (out) *out = Variant{{"result", result}, {"error_msg", error_msg}};
+      return false;
+    };
+    if (state->pending_join != 0) return refuse(2, "a join is under way");
+    const ScenarioMeeting* meeting = scenario->FindMeeting(input.GetString("meeting_code"));
+    if (!meeting) return refuse(1, "meeting not found");
+
+    // Events of the join, in the order the client sends them.
+    std::vector<std::pair<int32_t, Variant>> events;
+    Variant about = Variant::MakeMap();
+    about.Set("meeting_id", static_cast<uint64_t>(meeting->meeting_id));
+    about.Set("meeting_code", meeting->meeting_code);
+    const bool password_ok =
+        meeting->kind != "password" || input.GetString("password") == meeting->password;
+    if (!password_ok) {
+      Variant complete = about;
+      complete.Set("result", SimulatedHost::kWrongPasswordResult);
+      complete.Set("error_msg", "wrong meeting password");
+      events.emplace_back(SimulatedHost::kJoinCompleteEvent, std::move(complete));
+    } else if (meeting->kind == "waiting_room") {
+      Variant joined = about;
+      joined.Set("is_rejoin", false);
+      events.emplace_back(SimulatedHost::kWaitingRoomJoinedEvent, std::move(joined));
+      events.emplace_back(SimulatedHost::kJoinCompleteEvent, about);
+    } else {
+      Variant route = about;
+      route.Set("room_type", 0);
+      route.Set("subject", meeting->subject);
+      events.emplace_back(SimulatedHost::kRouterToInMeetingEvent, std::move(route));
+      Variant complete = about;
+      complete.Set("result", 0);
+      events.emplace_back(SimulatedHost::kJoinCompleteEvent, std::move(complete));
+    }
+
+    const uint64_t join = state->next_join++;
+    state->pending_join = join;
+    BASE_LOG(base::log::kLevelInfo) << "simulated join of " << meeting->meeting_code
+                                    << (password_ok ? "" : ": wrong password");
+    // |scenario| keeps alive the meeting the task points into.
+    base::threading::LooperThread::MainLooper()->PostDelayedTask(
+        [weak_script, state, scenario, join, meeting, password_ok, events = std::move(events)] {
+          auto script = weak_script.lock();
+          if (!script || state->pending_join != join) return;
+          state->pending_join = 0;
+          if (password_ok) state->current = meeting;
+          for (const auto& [event, payload] : events) script->Fire(event, payload);
+        },
+        SimulatedHost::kJoinDelayMs);
+    if (out) *out = Variant::MakeMap();
+    return true;
+  });
+
+  script.SetAnswer(kCancelJoinMeetingCmd, [state](const Variant&, Variant* out) {
+    const bool pending = state->pending_join != 0;
+    state->pending_join = 0;
+    if (out) {
+      *out = pending ? Variant{{"result", 0}, {"error_msg", ""}}
+                     : Variant{{"result", 1}, {"error_msg", "no join under way"}};
+    }
+    return pending;
   });
 }
 

@@ -20,6 +20,16 @@ class SimulatedHost {
   static constexpr int32_t kMeetingLookupEvent = 4;
   // The event that carries the brief lookup's answer to its caller.
   static constexpr int32_t kBriefMeetingLookupEvent = 18;
+  // How long an accepted join takes before its outcome events arrive.
+  static constexpr int kJoinDelayMs = 300;
+  // The join's outcome, to every subscriber of the meeting session: a meeting that is
+  // entered sends kRouterToInMeetingEvent then kJoinCompleteEvent with result 0; a waiting
+  // room sends kWaitingRoomJoinedEvent then kJoinCompleteEvent without a result; a wrong
+  // password sends kJoinCompleteEvent with kWrongPasswordResult alone.
+  static constexpr int32_t kJoinCompleteEvent = 1;
+  static constexpr int32_t kWaitingRoomJoinedEvent = 13;
+  static constexpr int32_t kRouterToInMeetingEvent = 17;
+  static constexpr int32_t kWrongPasswordResult = 13402;
 
   explicit SimulatedHost(Scenario scenario);
   ~SimulatedHost();  // uninstalls
@@ -49,6 +59,7 @@ class SimulatedHost {
   void AnswerMeetingCodeHistory(framework::module::HostModelScript& history);
   void AnswerQueryMeetingByCode(const Installed& pre_meeting);
   void AnswerClipboard(framework::module::HostModelScript& pre_meeting);
+  void AnswerMeetingSession(const Installed& session);
 
   // Shared with answers that outlive this object in posted tasks.
   std::shared_ptr<const Scenario> scenario_;

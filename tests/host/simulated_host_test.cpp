@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/threading/looper.h"
 
 #include "framework/module/app_model_ids.h"
 #include "framework/module/module_service.h"
@@ -337,6 +342,125 @@ TEST(SimulatedHostLifetimeTest, APendingLookupDoesNotKeepItsModelAlive) {
   }
   // The answer still waiting on the looper must find nothing to deliver to.
   EXPECT_TRUE(weak_model.expired());
+}
+
+class SimulatedJoinTest : public ::testing::Test {
+ protected:
+  static constexpr const char* kJoinScenario = R"({
+    "user": {"nickname": "Alex Morgan", "app_uid": "u-1001", "authenticated": true},
+    "meetings": [
+      {"meeting_code": "100100100", "meeting_id": 1001, "subject": "Weekly sync", "kind": "plain"},
+      {"meeting_code": "200200200", "meeting_id": 2002, "subject": "Board review",
+       "kind": "password", "password": "2468"},
+      {"meeting_code": "400400400", "meeting_id": 4004, "subject": "Interview",
+       "kind": "waiting_room"}
+    ]
+  })";
+
+  void SetUp() override {
+    host_.Install();
+    session_ = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
+    ASSERT_NE(session_, nullptr);
+    for (int32_t event : {SimulatedHost::kJoinCompleteEvent, SimulatedHost::kWaitingRoomJoinedEvent,
+                          SimulatedHost::kRouterToInMeetingEvent}) {
+      session_->Subscribe(event, this, [this, event](Variant* payload) {
+        events_.push_back({event, *payload});
+      });
+    }
+  }
+  void TearDown() override { session_->Unsubscribe(this); }
+
+  bool Join(const std::string& code, const std::string& password, Variant* out) {
+    Variant input{{"meeting_code", code}, {"password", password}, {"nickname", "Alex"}};
+    return session_->SyncCall(12, &input, out);
+  }
+  // Runs the loop past the moment a join started now would have answered.
+  void WaitPastTheJoinDelay() {
+    bool passed = false;
+    base::threading::LooperThread::MainLooper()->PostDelayedTask(
+        [&passed] { passed = true; }, SimulatedHost::kJoinDelayMs + 50);
+    ASSERT_TRUE(RunUntil([&] { return passed; }));
+  }
+  std::vector<int32_t> EventNumbers() const {
+    std::vector<int32_t> numbers;
+    for (const auto& [event, payload] : events_) numbers.push_back(event);
+    return numbers;
+  }
+
+  SimulatedHost host_{ParsedScenario(kJoinScenario)};
+  std::shared_ptr<framework::Model> session_;
+  std::vector<std::pair<int32_t, Variant>> events_;
+};
+
+TEST_F(SimulatedJoinTest, AJoinAnswersWithTheEventsOfItsOutcome) {
+  struct Case {
+    const char* name;
+    const char* code;
+    const char* password;
+    std::vector<int32_t> events;
+    std::optional<int32_t> result;  // of the join-complete event; none: no "result" key
+    bool in_meeting_after;
+    const char* meeting_code;
+  };
+  const Case cases[] = {
+      // The routing comes first: a page that routes on it still knows it asked to join.
+      {"plain meeting", "100 100 100", "", {17, 1}, 0, true, "100100100"},
+      {"right password", "200200200", "2468", {17, 1}, 0, true, "200200200"},
+      {"wrong password", "200200200", "1357", {1}, 13402, false, "200200200"},
+      {"no password", "200200200", "", {1}, 13402, false, "200200200"},
+      {"waiting room", "400400400", "", {13, 1}, std::nullopt, true, "400400400"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    events_.clear();
+    SetUp();
+    EXPECT_FALSE(session_->SyncCall(0, nullptr, nullptr));
+    Variant out;
+    ASSERT_TRUE(Join(c.code, c.password, &out));
+    EXPECT_TRUE(events_.empty()) << "the outcome comes later";
+    ASSERT_TRUE(RunUntil([&] { return events_.size() == c.events.size(); }));
+    EXPECT_EQ(EventNumbers(), c.events);
+    const Variant& complete = events_.back().second;
+    EXPECT_EQ(complete.HasKey("result"), c.result.has_value());
+    if (c.result) {
+      EXPECT_EQ(complete.GetInt32("result", -1), *c.result);
+    }
+    EXPECT_EQ(complete.GetString("meeting_code"), c.meeting_code);
+    EXPECT_EQ(session_->SyncCall(0, nullptr, nullptr), c.in_meeting_after);
+    Variant info;
+    EXPECT_EQ(session_->SyncCall(3, nullptr, &info), c.in_meeting_after);
+    if (c.in_meeting_after) {
+      EXPECT_EQ(info.Get("meeting_item").GetString("meeting_code"),
+                complete.GetString("meeting_code"));
+    }
+  }
+}
+
+TEST_F(SimulatedJoinTest, UnknownMeetingsAndASecondJoinAreRefused) {
+  Variant out;
+  EXPECT_FALSE(Join("999999999", "", &out));
+  EXPECT_EQ(out, Variant({{"result", 1}, {"error_msg", "meeting not found"}}));
+  ASSERT_TRUE(Join("100100100", "", &out));
+  EXPECT_FALSE(Join("200200200", "2468", &out));
+  EXPECT_EQ(out.GetInt32("result"), 2);
+  ASSERT_TRUE(RunUntil([&] { return events_.size() == 2; }));
+  EXPECT_EQ(events_[1].second.GetString("meeting_code"), "100100100");
+}
+
+TEST_F(SimulatedJoinTest, ACancelledJoinNeverAnswers) {
+  Variant out;
+  EXPECT_FALSE(session_->SyncCall(24, nullptr, &out));
+  EXPECT_EQ(out.GetInt32("result"), 1);
+  ASSERT_TRUE(Join("100100100", "", &out));
+  ASSERT_TRUE(session_->SyncCall(24, nullptr, &out));
+  EXPECT_EQ(out, Variant({{"result", 0}, {"error_msg", ""}}));
+  WaitPastTheJoinDelay();
+  EXPECT_TRUE(events_.empty());
+  EXPECT_FALSE(session_->SyncCall(0, nullptr, nullptr));
+  // The session takes the next join as usual.
+  ASSERT_TRUE(Join("100100100", "", &out));
+  ASSERT_TRUE(RunUntil([&] { return events_.size() == 2; }));
 }
 
 }  // namespace

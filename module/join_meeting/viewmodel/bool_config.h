@@ -8,6 +8,9 @@ struct BoolConfigItem {
   bool def_value;
 };
 
+inline constexpr BoolConfigItem kMicOnDefaultConfig{"joinparam.mic_on_default", true};
+inline constexpr BoolConfigItem kCameraOnDefaultConfig{"joinparam.camera_on_default", false};
+inline constexpr BoolConfigItem kSpeakerOnDefaultConfig{"joinparam.speaker_on_default", true};
 inline constexpr BoolConfigItem kCustomNicknameSwitchConfig{"meeting.custom_nickname_switch",
                                                             false};
 inline constexpr BoolConfigItem kCustomNicknameSwitchModifyConfig{

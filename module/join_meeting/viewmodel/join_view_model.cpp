@@ -74,9 +74,6 @@ constexpr uint32_t kTextCustomNicknameTitle = 0xB6E9582B;
 
 constexpr const char* kHistoricalLoadScene = "main_scene:historical_load.attached";
 
-constexpr BoolConfigItem kMicOnDefaultConfig{"joinparam.mic_on_default", true};
-constexpr BoolConfigItem kCameraOnDefaultConfig{"joinparam.camera_on_default", false};
-constexpr BoolConfigItem kSpeakerOnDefaultConfig{"joinparam.speaker_on_default", true};
 constexpr const char* kBeautyDefaultAppliedKey = "video.ai.beauty.filter.did.SET.default";
 
 }  // namespace

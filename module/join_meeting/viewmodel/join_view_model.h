@@ -55,6 +55,8 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
 
   // What the page recorded of the last lookup, for derived pages and tests.
   const Variant& join_params() const { return *join_params_; }
+  // For the steps that add their own keys to the join parameters (the join-mode choice).
+  Variant& mutable_join_params() { return *join_params_; }
   const Variant* cached_query_meeting_response() const {
     return cached_query_meeting_response_.get();
   }
@@ -66,6 +68,20 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
   orvane::ShowCalyxMeetingJoinLimitAlertManager& calyx_join_limit_alert_manager() {
     return calyx_join_limit_alert_manager_;
   }
+  const Variant& button_states() const { return button_states_; }
+  const Variant& join_param_for_secondary_verify() const {
+    return join_param_for_secondary_verify_;
+  }
+  const Variant& join_password_dialog_ui() const { return join_password_dialog_ui_; }
+  bool is_join_request() const { return is_join_request_; }
+
+  // Steps of the join road that later result handling calls.
+  // The re-join once the user answered the certified-nickname alert.
+  void JoinMeetingAfterConfirmCertifyNickname(bool confirmed);
+  // Marks page parameters about to be pushed with the router-switch flag ("from_native").
+  void UpdateFromNativeParam(Variant& params) const;
+  // The page's meaning of "not_connect_local_audio_device" for a payload of |join_from|.
+  static bool UpdateNotConnectLocalAudioDeviceParam(bool value, int32_t join_from);
 
  private:
   // Life cycle.
@@ -102,17 +118,47 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
   void OnEventApplicationMeetingCodeLengthChanged(const Variant* params);
   void SetHistoryListHidden(bool hidden);
 
-  // The join road, its password dialog, results and preferences.
+  // The join road.
   void HandleJoinMeeting(const Variant* param);
+  void JoinMeetingWithLogin(const Variant* param);
+  bool PreCheckJoinWithLogin(const Variant* param);
+  void ClearPerAttemptJoinParams();
+  void SetJoinMeetingBeginByClick();
   void HandleCancelJoinMeeting(const Variant* param);
   void ShowSelectJoinModeIfNeed(const Variant* param);
   void ContinueJoin(const Variant* param);
-  void DoHandlePrerequisiteChecked(const Variant* response);
+  void ReportJoinParams(const Variant* param);
+  void InternalJoin(Variant& join_params);
+  bool CheckNicknameForJoin(const std::string& nickname);
+  bool CheckInMeetingStateAndJoinMeeting(const Variant& params);
+  bool CheckInMeetingStateAndShowPasswordDialog(const Variant& meeting_item);
+  void JoinMeeting(Variant params);
+  void UpdateCustomNicknameData(Variant& params);
+
+  // Join parameters.
+  void PrepareJoinParams(const Variant& payload);
+  void UpdateButtonStates(const Variant* source);
+  bool PropBool(int32_t prop_id) const;
+
+  // The meeting-password dialog.
   void ShowPasswordDialog(bool is_password_error, bool loading, bool enable_confirm);
   void DismissPasswordDialog();
+  void SetPasswordDialogTexts();
+  void PublishPasswordDialog();
+  void RestorePasswordDialogAfterStop();
   void HandleOnPasswordTextChanged(const Variant* param);
   void HandleOnPwdDialogNegativeClick(const Variant* param);
   void HandleOnAutoRememberPasswordChanged(const Variant* param);
+  void OnJoinCompleteShowPasswordErrorDialog(Variant& result);
+  bool IsSignedInUser() const;
+
+  // Checks before joining.
+  void DoHandlePrerequisiteChecked(const Variant* response);
+  void OnShowSecurityVerifyAlertResultComplete(Variant payload, int32_t result,
+                                               const std::string& url, bool sync_done);
+  void ShowVirtualBgPreview(const Variant* response);
+
+  // Join results, alerts, routing and preferences.
   std::string HandleErrorCode(int32_t code);
   void HandleGoInMeeting(const Variant* param);
   void HandleOpenBeautySettings(const Variant* param);

@@ -1,23 +1,51 @@
-// The join road as far as the lookup needs it: the steps that follow a found meeting,
-// the password dialog, the join results and the page's preferences.
+// The join road: the Join press with its checks and the lookup, the join-with-password
+// action through the join-limit check to the host's join command, and the cancel. The
+// join results, alerts, routing and preferences keep their least bodies below.
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 
+#include "base/analytics/analytics.h"
 #include "base/log/log.h"
 #include "framework/module/app_model_ids.h"
 #include "framework/module/module_service.h"
+#include "framework/module/navigator.h"
+#include "orvane_common/utils/account.h"
+#include "orvane_common/utils/analytics.h"
+#include "orvane_common/utils/common_utils.h"
+#include "orvane_common/utils/inmeeting.h"
+#include "orvane_common/utils/pip.h"
+#include "orvane_common/utils/string_utils.h"
+#include "util/stringhelp.h"
 #include "viewmodel/join_view_model.h"
 #include "viewmodel/join_view_model_ids.h"
 
 namespace join_meeting {
 
 namespace fm = framework::module;
+namespace analytics = orvane_common::utils::analytics;
 using base::variant::Variant;
 using namespace join_page;  // NOLINT(google-build-using-namespace)
 
 namespace {
 
+constexpr int32_t kCallFuncIsInMeeting = 0;
+constexpr int32_t kCallFuncJoinMeeting = 12;
 constexpr int32_t kCallFuncCancelJoinMeeting = 24;
+constexpr int32_t kCallFuncSetJoinMeetingBeginByClick = 48;
+constexpr int32_t kCallFuncSaveNickname = 1;
 constexpr int32_t kVideoCallBeautyMode = 1;
+
+constexpr int32_t kResultNicknameMissing = 7;
+constexpr int32_t kResultAlreadyInMeeting = 8;
+constexpr int32_t kResultWrongPassword = 13402;
+constexpr int32_t kJoinPurposeJoinPage = 2;
+constexpr int32_t kJoinFromCertificationConfirm = 104;
+
+constexpr uint32_t kTextNicknameEmpty = 0x4CFCFA26;
+constexpr uint32_t kTextNicknameBlank = 0x9E006D7B;
+constexpr uint32_t kAssetTextAlreadyInMeeting = 0xEF72D570;
 
 constexpr uint32_t kTextErrorCode3 = 0x1A8EFF01;
 constexpr uint32_t kTextErrorCode7 = 0x4E79DB26;
@@ -26,22 +54,112 @@ constexpr uint32_t kTextErrorCode5005 = 0x7FA3C97F;
 constexpr uint32_t kTextErrorCode5021 = 0x1719C342;
 constexpr uint32_t kTextErrorCodeDefault = 0x20BD6FB0;
 
-std::string WithoutBlanks(const std::string& text) {
-  std::string result;
-  for (char c : text) {
-    if (c != ' ') result.push_back(c);
-  }
-  return result;
+// What one join attempt decided for itself (skip the real-name check, the certified
+// nickname, the join mode); a new attempt from the Join press starts without them.
+constexpr const char* kPerAttemptJoinKeys[] = {"ignore_real_name_verify", "certify_name_type",
+                                               "join_meeting_type"};
+
+const char* OnOff(bool on) { return on ? "on" : "off"; }
+
+Variant NicknameError(const std::string& text) {
+  return Variant{
+      {"result", kResultNicknameMissing}, {"error_msg", text}, {"is_nickname_err", true}};
 }
 
 }  // namespace
 
 void JoinViewModel::HandleJoinMeeting(const Variant* param) {
-  // Least body until the join road fills it (nickname and same-meeting checks, origin, reports).
-  std::string code = WithoutBlanks(param ? param->GetString("meeting_code") : std::string());
+  namespace inmeeting = orvane_common::utils::inmeeting;
+  if (!inmeeting::IsInMeeting(false)) {
+    fm::Navigator::Of(context(), framework::kPageStackOwn)
+        .PopOther(inmeeting::GetInMeetingScheme());
+  }
+  JoinMeetingWithLogin(param);
+}
+
+void JoinViewModel::JoinMeetingWithLogin(const Variant* param) {
+  analytics::LogEvent("join_null_null_joinbutton_null_null_click");
+  const bool is_map = param && param->IsMap();
+  const bool custom_nickname =
+      orvane_common::utils::account::IsCustomNicknameLocallySavedEnable() && is_map &&
+      param->GetBool("custom_nickname_switch", false);
+  analytics::LogEventWithProperty("e#join_meeting#join_meeting#click", "is_save_name",
+                                  custom_nickname ? "0" : "1");
+
+  ClearPerAttemptJoinParams();
+
+  // Filtered before the check: a nickname made only of filtered characters is empty, and
+  // must be refused rather than sent and saved empty.
+  Variant* payload = is_map ? AnswerInPlace(param) : nullptr;
+  if (payload) {
+    std::string nickname = payload->GetString("nickname");
+    orvane_common::utils::string::StringFilterSpecialCharacters(nickname);
+    payload->Set("nickname", std::move(nickname));
+  }
+  if (!PreCheckJoinWithLogin(param) || !payload) {
+    BASE_LOG(base::log::kLevelWarning) << "pre check fail.";
+    return;
+  }
+
+  UpdateCustomNicknameData(*payload);
+  UpdateButtonStates(payload);
+
+  auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
+  if (session && session->SyncCall(kCallFuncIsInMeeting, nullptr, nullptr) &&
+      orvane_common::utils::pip::IsAllowSwitchAllMeeting() &&
+      orvane_common::utils::IsInSameMeeting(payload)) {
+    Variant error{{"result", kResultAlreadyInMeeting},
+                  {"error_msg", GetAssetLocalizedString(kAssetTextAlreadyInMeeting)}};
+    SetStatefulData(kStateJoinFailed, &error);
+    return;
+  }
+
+  join_params_->Erase("join_from");
+  if (payload->HasKey("join_from")) {
+    join_params_->Set("join_from", payload->GetUint32("join_from"));
+  } else if (join_from_ != kDefaultJoinFrom) {
+    join_params_->Set("join_from", static_cast<int32_t>(join_from_));
+  }
+
+  std::string code = payload->GetString("meeting_code");
+  util::stringhelp::ReplaceAll(code, " ", "");
+
   join_begin_by_click_ = true;
+  SetJoinMeetingBeginByClick();
   Variant code_value = code;
   HandleQueryMeetingItemByCode(&code_value);
+}
+
+bool JoinViewModel::PreCheckJoinWithLogin(const Variant* param) {
+  return CheckNicknameForJoin(param ? param->GetString("nickname") : std::string());
+}
+
+bool JoinViewModel::CheckNicknameForJoin(const std::string& nickname) {
+  if (nickname.empty()) {
+    BASE_LOG(base::log::kLevelWarning) << "nickname is empty";
+    Variant error = NicknameError(GetLocalizedString(kTextNicknameEmpty));
+    SetStatefulData(kStateJoinFailed, &error);
+    return false;
+  }
+  if (orvane_common::utils::string::IsAllOfSpace(nickname)) {
+    Variant error = NicknameError(GetLocalizedString(kTextNicknameBlank));
+    SetStatefulData(kStateJoinFailed, &error);
+    return false;
+  }
+  return true;
+}
+
+void JoinViewModel::ClearPerAttemptJoinParams() {
+  for (const char* key : kPerAttemptJoinKeys) join_params_->Erase(key);
+  // The chosen mode went with "join_meeting_type": the new attempt asks again.
+  had_selected_join_mode_ = false;
+}
+
+void JoinViewModel::SetJoinMeetingBeginByClick() {
+  if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
+    Variant input{{"join_meeting_begin_by_click", true}};
+    session->SyncCall(kCallFuncSetJoinMeetingBeginByClick, &input, nullptr);
+  }
 }
 
 void JoinViewModel::HandleCancelJoinMeeting(const Variant*) {
@@ -62,43 +180,138 @@ void JoinViewModel::HandleCancelJoinMeeting(const Variant*) {
                                      << ", err_msg:" << output.GetString("error_msg");
 }
 
+void JoinViewModel::ContinueJoin(const Variant* param) {
+  analytics::LogEvent("join_view_join_action");
+  if (!param) {
+    BASE_LOG(base::log::kLevelWarning) << "JoinMeeting params == nullptr";
+    return;
+  }
+  base::analytics::LogEvent("join_view_join_action", 0);
+  if (GetCurrentState() == kStateJoinCancelled) {
+    BASE_LOG(base::log::kLevelWarning) << "cancel internal join";
+    return;
+  }
+  // The host's answers may close the page while the join is handed on.
+  auto keep_alive = weak_from_this().lock();
+
+  if (join_password_dialog_ui_.GetBool("dialog_visible")) {
+    if (IsSignedInUser()) {
+      BASE_LOG(base::log::kLevelDebug) << "show pwd dialog loading";
+      ShowPasswordDialog(false, true, false);
+    } else {
+      BASE_LOG(base::log::kLevelDebug) << "vst join meeting";
+      DismissPasswordDialog();
+    }
+  } else {
+    SetStatefulData(kStateJoining, param);
+  }
+
+  PrepareJoinParams(*param);
+  InternalJoin(*join_params_);
+  ReportJoinParams(param);
+}
+
+void JoinViewModel::ReportJoinParams(const Variant* param) {
+  std::map<std::string, std::string> properties;
+  if (join_params_->HasKey("not_connect_local_audio_device")) {
+    properties["mic_on"] = OnOff(!join_params_->GetBool("not_connect_local_audio_device"));
+  }
+  if (join_params_->HasKey("camera_on")) {
+    properties["camera_on"] = OnOff(join_params_->GetBool("camera_on"));
+  }
+  if (join_params_->HasKey("speaker_on")) {
+    properties["speaker_on"] = OnOff(join_params_->GetBool("speaker_on"));
+  }
+  analytics::LogEventWithProperties("join_view_param", properties);
+  analytics::LogEventWithProperty(
+      "enter_with_default_history_meeting_code", "value",
+      analytics::BoolText(param->GetString("meeting_code") == brief_query_code_));
+  analytics::LogEventWithProperty("joinpage_null_null_facebeautyon_null_null_click", "is_enable",
+                                  analytics::BoolText(PropBool(kPropBeautyOn)));
+}
+
+void JoinViewModel::InternalJoin(Variant& join_params) {
+  if (GetCurrentState() == kStateJoinCancelled) {
+    BASE_LOG(base::log::kLevelWarning) << "cancel internal join";
+    RestorePasswordDialogAfterStop();
+    return;
+  }
+  // Filtered before the check, as on the Join press.
+  std::string nickname = join_params.GetString("nickname");
+  orvane_common::utils::string::StringFilterSpecialCharacters(nickname);
+  join_params.Set("nickname", nickname);
+  if (!CheckNicknameForJoin(nickname)) {
+    RestorePasswordDialogAfterStop();
+    return;
+  }
+  UpdateCustomNicknameData(join_params);
+  if (auto history = fm::GetAppModuleModel(fm::kNicknameHistoryModelId)) {
+    Variant save{{"nickname", nickname}};
+    history->SyncCall(kCallFuncSaveNickname, &save, nullptr);
+  }
+  join_params.Set("camera_adapt", false);
+  join_params.Set("purpose_type", kJoinPurposeJoinPage);
+  CheckInMeetingStateAndJoinMeeting(join_params);
+}
+
+bool JoinViewModel::CheckInMeetingStateAndJoinMeeting(const Variant& params) {
+  std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
+  StorePendingJoinCallback([weak, params]() {
+    if (auto self = weak.lock()) self->JoinMeeting(params);
+    return true;
+  });
+  join_limit_alert_manager_->CheckAndJoinNewMeeting(params.GetUint64("meeting_id"),
+                                                    params.GetString("subject"), params);
+  return true;
+}
+
+bool JoinViewModel::CheckInMeetingStateAndShowPasswordDialog(const Variant& meeting_item) {
+  std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
+  StorePendingJoinCallback([weak]() {
+    if (auto self = weak.lock()) self->ShowPasswordDialog(false, false, false);
+    return true;
+  });
+  join_limit_alert_manager_->CheckAndJoinNewMeeting(
+      meeting_item.GetUint64("meeting_id"), meeting_item.GetString("subject"), meeting_item);
+  return true;
+}
+
+void JoinViewModel::JoinMeeting(Variant params) {
+  join_param_for_secondary_verify_ = params;
+  params.Set("support_secondary_verify", true);
+  Variant output = Variant::MakeMap();
+  auto* runtime = orvane_common::utils::GetAppModuleRuntime();
+  auto* provider = runtime ? runtime->GetModelProvider() : nullptr;
+  auto session = provider ? provider->ModelOf(fm::kMeetingSessionModelId) : nullptr;
+  if (session && session->SyncCall(kCallFuncJoinMeeting, &params, &output)) {
+    is_join_request_ = true;
+    return;
+  }
+  if (!output.IsMap()) output = Variant::MakeMap();
+  SetStatefulData(kStateJoinFailed, &output);
+  RestorePasswordDialogAfterStop();
+}
+
+void JoinViewModel::JoinMeetingAfterConfirmCertifyNickname(bool confirmed) {
+  // The map itself always exists: what matters is whether a join was ever prepared in it.
+  if (join_params_->Empty()) {
+    BASE_LOG(base::log::kLevelDebug)
+        << "<cerify_nickname> confirm certify nickname, join_params is empty";
+    return;
+  }
+  Variant rejoin = *join_params_;
+  rejoin.Set("certify_name_type", 1 + (confirmed ? 1 : 0));
+  rejoin.Set("join_from", kJoinFromCertificationConfirm);
+  ShowSelectJoinModeIfNeed(&rejoin);
+}
+
 void JoinViewModel::ShowSelectJoinModeIfNeed(const Variant* param) {
   // Least body until the join road fills it with the join-mode choice.
   ContinueJoin(param);
 }
 
-void JoinViewModel::ContinueJoin(const Variant*) {
-  // Least body until the join road fills it with the join call.
-}
-
-void JoinViewModel::DoHandlePrerequisiteChecked(const Variant* response) {
-  // Least body until the join road fills it with the checks before joining.
-  if (!response || !response->HasKey("meeting_item")) return;
-  SetStatefulData(kStateMeetingChecked, response);
-}
-
-void JoinViewModel::ShowPasswordDialog(bool, bool, bool) {
-  // Least body until the join road fills it with the whole dialog state.
-  join_password_dialog_ui_.Set("dialog_visible", true);
-  SetPropValue(kPropPasswordDialog, join_password_dialog_ui_);
-}
-
-void JoinViewModel::DismissPasswordDialog() {
-  // Least body until the join road fills it with the whole dialog state.
-  join_password_dialog_ui_.Set("dialog_visible", false);
-  SetPropValue(kPropPasswordDialog, join_password_dialog_ui_);
-}
-
-void JoinViewModel::HandleOnPasswordTextChanged(const Variant*) {
-  // Least body until the join road fills it.
-}
-
-void JoinViewModel::HandleOnPwdDialogNegativeClick(const Variant*) {
-  // Least body until the join road fills it.
-}
-
-void JoinViewModel::HandleOnAutoRememberPasswordChanged(const Variant*) {
-  // Least body until the join road fills it.
+void JoinViewModel::UpdateCustomNicknameData(Variant&) {
+  // Least body until the join road fills it with the join preferences.
 }
 
 std::string JoinViewModel::HandleErrorCode(int32_t code) {
@@ -165,12 +378,25 @@ void JoinViewModel::CancelDissolveCurrentMeetingAndQuit() {
   // Least body until the join road fills it with the dissolve and re-join.
 }
 
-void JoinViewModel::OnEventJoinMeetingComplete(const Variant*) {
-  // Least body until the join road fills it with the join results.
-}
-
-void JoinViewModel::OnEventMeetingLeft(const Variant*) {
-  // Least body until the join road fills it with the checks before joining.
+void JoinViewModel::OnEventJoinMeetingComplete(const Variant* params) {
+  // Least body until the join road fills it with the join results: the wrong password
+  // goes back to its dialog, any other failure is a toast and a reset.
+  Variant payload = params && params->IsMap() ? *params : Variant::MakeMap();
+  int32_t result = payload.GetInt32("result");
+  analytics::LogEventWithProperty("join_view_join_complete", "result", std::to_string(result));
+  is_join_request_ = false;
+  if (result != kResultWrongPassword) {
+    DismissPasswordDialog();
+    had_selected_join_mode_ = false;
+  }
+  if (result == 0) return;
+  if (result == kResultWrongPassword) OnJoinCompleteShowPasswordErrorDialog(payload);
+  if (payload.GetString("error_msg").empty()) payload.Set("error_msg", HandleErrorCode(result));
+  SetStatefulData(kStateJoinFailed, &payload);
+  if (result != kResultWrongPassword) {
+    Variant idle = Variant::MakeMap();
+    SetStatefulData(kStateIdle, &idle);
+  }
 }
 
 void JoinViewModel::OnEventRouterToInMeeting(const Variant*) {
@@ -221,20 +447,12 @@ void JoinViewModel::OnEventCheckGuestIdentityResult(Variant*, bool& handled) {
   handled = false;
 }
 
-void JoinViewModel::OnEventRemoteConfigUpdate(const Variant*) {
-  // Least body until the join road fills it with the password filter update.
-}
-
 void JoinViewModel::OnEventVideoBeautyStateUpdate(const Variant*) {
   // Least body until the join road fills it with the beauty state.
 }
 
 void JoinViewModel::OnEventBeautyTemplateUpdate(const Variant*) {
   // Least body until the join road fills it with the beauty state.
-}
-
-void JoinViewModel::OnEventOnQuerySecurityVerifyAlertResComplete(const Variant*) {
-  // Least body until the join road fills it with the security verification.
 }
 
 }  // namespace join_meeting

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "framework/module/module_service.h"
 #include "framework/presenter.h"
 
 namespace orvane_common::utils {
@@ -9,6 +10,11 @@ namespace orvane_common::utils {
 std::string GetLocalizedString(uint32_t id) {
   framework::IPresenter* presenter = framework::GetPresenter();
   return presenter ? presenter->GetText(framework::TextKind::kLibrary, id) : std::string();
+}
+
+framework::module::IModuleRuntime* GetAppModuleRuntime() {
+  auto* service = framework::module::GetModuleService();
+  return service ? service->GetAppRuntime() : nullptr;
 }
 
 namespace abilityswitch {

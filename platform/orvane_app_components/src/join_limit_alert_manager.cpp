@@ -1,6 +1,7 @@
 #include "orvane/join_limit_alert_manager.h"
 
 #include "base/log/log.h"
+#include "orvane_common/utils/common_utils.h"
 
 namespace orvane {
 
@@ -69,6 +70,23 @@ void ShowJoinLimitAlertManager::Decide(bool go_on) {
   } else {
     delegate_->OnJoinLimitAlertDismissed();
   }
+}
+
+std::string ShowJoinLimitAlertManager::GetNotEnrolledErrorMessage(
+    const base::variant::Variant& meeting_item) const {
+  std::string text = orvane_common::utils::GetLocalizedString(kTextNotEnrolled);
+  const std::string subject = meeting_item.GetString("subject");
+  return subject.empty() ? text : text + " (" + subject + ")";
+}
+
+void ShowJoinLimitAlertManager::ShowNotEnrolledAlert(const std::string& text) {
+  auto* page = dynamic_cast<framework::UIViewModel*>(view_model_);
+  if (!page) return;
+  framework::UIViewModel::AlertBuilder(page)
+      .SetTitle(orvane_common::utils::GetLocalizedString(kTextNotEnrolledTitle))
+      .SetContent(text)
+      .SetPositiveText(orvane_common::utils::GetLocalizedString(kTextNotEnrolledButton))
+      .Show();
 }
 
 void IShowCalyxMeetingJoinLimitAlertManagerDelegate::CalyxMeetingJoinLimitRejoinMeeting() {

@@ -81,6 +81,15 @@ class ShowJoinLimitAlertManager {
   void AnswerHeldJoin(bool go_on);
   uint64_t checked_meeting_id() const { return checked_meeting_id_; }
 
+  // The text of the enrolment alert for a meeting that needs enrolment first.
+  std::string GetNotEnrolledErrorMessage(const base::variant::Variant& meeting_item) const;
+  // Shows the enrolment alert on the page's view model; it only closes.
+  void ShowNotEnrolledAlert(const std::string& text);
+  // Texts of the library's own table.
+  static constexpr uint32_t kTextNotEnrolled = 0x6A4E1E01;
+  static constexpr uint32_t kTextNotEnrolledTitle = 0x6A4E1E02;
+  static constexpr uint32_t kTextNotEnrolledButton = 0x6A4E1E03;
+
  private:
   void Decide(bool go_on);
 

@@ -31,13 +31,21 @@ using testing_support::ScriptedHost;
 // The join view model with what it recorded of a lookup in reach of the tests.
 class JoinViewModelProbe : public join_meeting::JoinViewModel {
  public:
+  using JoinViewModel::button_states;
   using JoinViewModel::cached_query_meeting_response;
   using JoinViewModel::calyx_join_limit_alert_manager;
+  using JoinViewModel::is_join_request;
   using JoinViewModel::join_limit_alert_manager;
+  using JoinViewModel::join_param_for_secondary_verify;
   using JoinViewModel::join_params;
+  using JoinViewModel::join_password_dialog_ui;
+  using JoinViewModel::JoinMeetingAfterConfirmCertifyNickname;
+  using JoinViewModel::mutable_join_params;
   using JoinViewModel::querying_code;
   using JoinViewModel::response_meeting_code;
   using JoinViewModel::StorePendingJoinCallback;
+  using JoinViewModel::UpdateFromNativeParam;
+  using JoinViewModel::UpdateNotConnectLocalAudioDeviceParam;
 };
 
 struct PushedState {

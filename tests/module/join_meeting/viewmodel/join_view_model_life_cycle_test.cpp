@@ -323,20 +323,25 @@ TEST_F(JoinViewModelLifeCycleTest, ARefusedCancelKeepsTheJoiningState) {
 TEST_F(JoinViewModelLifeCycleTest, JoinWithPasswordIsDroppedWithinItsThreshold) {
   struct Case {
     uint64_t second_press_after_ms;
-    size_t auth_checks;
+    size_t joins;
   };
-  const Case cases[] = {{0, 1}, {299, 1}, {300, 2}, {5000, 2}};
+  const Case cases[] = {{0, 1}, {100, 1}, {299, 1}, {300, 2}, {5000, 2}};
+  Host(fm::kMeetingSessionModelId).SetAnswerValue(12, Map({}));
   Attach();
   auto& auth = Host(fm::kAuthModelId);
+  auto& session = Host(fm::kMeetingSessionModelId);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.second_press_after_ms);
     now_ms_ += 10'000;
     auth.ClearCalls();
-    Variant item = Map({{"meeting_code", "100100100"}});
+    session.ClearCalls();
+    Variant item = Map({{"meeting_code", "100100100"}, {"meeting_id", uint64_t{1001}},
+                        {"nickname", "Alex"}});
     Handle(page::kActionJoinWithPassword, item);
     now_ms_ += c.second_press_after_ms;
     Handle(page::kActionJoinWithPassword, item);
-    EXPECT_EQ(auth.CallCount(9), c.auth_checks);
+    EXPECT_EQ(auth.CallCount(9), c.joins);
+    EXPECT_EQ(session.CallCount(12), c.joins);
   }
   EXPECT_TRUE(Toasts().empty());
 }

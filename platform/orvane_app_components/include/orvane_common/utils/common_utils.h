@@ -3,10 +3,16 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/module/module_runtime.h"
+
 namespace orvane_common::utils {
 
 // A text of the app components' own table.
 std::string GetLocalizedString(uint32_t id);
+
+// The application's own runtime (the module service's), whose model provider answers the
+// host's numbered models; null when there is no module service.
+framework::module::IModuleRuntime* GetAppModuleRuntime();
 
 namespace abilityswitch {
 // Whether the module |name| loads its declarative resources from a zip archive.
