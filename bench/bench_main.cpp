@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <cstdio>
 #include <map>
@@ -14,12 +14,18 @@ namespace {
 // Prints the usual table and keeps each benchmark's median for the ratio lines.
 class MedianCollector : public benchmark::ConsoleReporter {
  public:
+  // Plain text: the figures are read by scripts and land in logs.
+  MedianCollector() : ConsoleReporter(OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       bool is_median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       bool is_single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-      if (is_median || is_single) medians_[run.run_name.str()] = run.GetAdjustedRealTime();
+      // By function name: manual timing and fixed iterations add to the full name.
+      if (is_median || is_single) {
+        medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      }
     }
   }
 
@@ -43,13 +49,27 @@ class MedianCollector : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // Widgets need a GUI application; windows go to the offscreen platform.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  // "--child=<name>:<argument>": one run of a benchmark in a fresh process, then exit.
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const std::string prefix = "--child=";
+    if (arg.rfind(prefix, 0) != 0) continue;
+    const std::string rest = arg.substr(prefix.size());
+    const size_t colon = rest.find(':');
+    auto run = ChildRuns().find(rest.substr(0, colon));
+    if (run == ChildRuns().end()) return 2;
+    return run->second(colon == std::string::npos ? std::string() : rest.substr(colon + 1));
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   MedianCollector reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n");
   reporter.PrintRatios();
+  for (const auto& [name, value] : Figures()) std::printf("%s: %.0f\n", name.c_str(), value);
   benchmark::Shutdown();
   return 0;
 }

@@ -26,6 +26,33 @@ constexpr HostText kHostTexts[] = {
     {TextKind::kLocalized, 0x3C3FC25F, "Cut"},
     {TextKind::kLocalized, 0xFE4950FD, "Paste"},
     {TextKind::kLocalized, 0xA34881DD, "Select All"},
+    // Join page: the dialog's texts.
+    {TextKind::kAsset,     0xD792C246, "Join Meeting"},
+    {TextKind::kAsset,     0xF89223CE, "Next"},
+    {TextKind::kAsset,     0x49F2486D, "Enter the meeting code"},
+    {TextKind::kAsset,     0x98132065, "Enter your name"},
+    {TextKind::kAsset,     0x70CB547C, "Meeting code"},
+    {TextKind::kAsset,     0xD96BB6B7, "Your name"},
+    {TextKind::kAsset,     0x84B0FEFE, "Meeting settings"},
+    {TextKind::kAsset,     0x87D38A32, "Test speaker and microphone"},
+    {TextKind::kAsset,     0xC2B4FD19, "Connect audio automatically"},
+    {TextKind::kAsset,     0x53247858, "Turn on my camera"},
+    {TextKind::kAsset,     0x219EA17B, "Turn on my microphone"},
+    {TextKind::kAsset,     0xF6A1CE4B, "Turn on the beauty filter"},
+    {TextKind::kAsset,     0x7BD5A800, "Preview"},
+    {TextKind::kAsset,     0xFDDB227D, " the beauty filter on your camera"},
+    {TextKind::kAsset,     0x689E1B2C, "Clear history"},
+    {TextKind::kAsset,     0xE161E1EF, "No network connection. Check your network and try again."},
+    // Join page: texts its view model publishes for the dialog.
+    {TextKind::kAsset,     0x980315C8, "Turn on my microphone"},
+    {TextKind::kAsset,     0xAD69688F, "Clear history"},
+    {TextKind::kLocalized, 0xB6E9582B, "Remember this name for future meetings"},
+    // Join page: the meeting-password dialog.
+    {TextKind::kLocalized, 0x807DE3A5, "Enter Meeting Password"},
+    {TextKind::kLocalized, 0x0B1D3AB7, "Meeting password"},
+    {TextKind::kLocalized, 0x3F6D5797, "Join"},
+    {TextKind::kLocalized, 0x833B933A, "Cancel"},
+    {TextKind::kLocalized, 0x204CE9F5, "Incorrect password. Please try again."},
 };
 // clang-format on
 

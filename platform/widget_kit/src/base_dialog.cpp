@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "widget_kit/theme.h"
 #include "widget_kit/title_bar.h"
@@ -257,26 +259,88 @@ void QFShadowStyleDialog::SetPanelColor(const QColor& color) {
   update();
 }
 
+namespace {
+
+// The shadow, the panel's outline and its rounded corners for one margin, radius and pair
+// of colours, drawn once into a small tile that paintEvent stretches over the window (nine
+// pieces). Antialiased strokes over the whole window would cost a full-window raster pass
+// per ring on every paint.
+QImage ShadowTile(int margin, int radius, const QColor& panel, const QColor& outline,
+                  qreal dpr) {
+  struct Key {
+    int margin;
+    int radius;
+    QRgb panel;
+    QRgb outline;
+    qreal dpr;
+    bool operator==(const Key& other) const {
+      return margin == other.margin && radius == other.radius && panel == other.panel &&
+             outline == other.outline && dpr == other.dpr;
+    }
+  };
+  static std::vector<std::pair<Key, QImage>> cache;
+  const Key key{margin, radius, panel.rgba(), outline.rgba(), dpr};
+  for (const auto& [cached_key, image] : cache) {
+    if (cached_key == key) return image;
+  }
+  const int side = 2 * (margin + radius) + 1;
+  QImage tile(QSize(side, side) * dpr, QImage::Format_ARGB32_Premultiplied);
+  tile.setDevicePixelRatio(dpr);
+  tile.fill(Qt::transparent);
+  QPainter painter(&tile);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF body = QRectF(margin, margin, side - 2 * margin, side - 2 * margin);
+  // Rings around the panel that fade out towards the window's edge, a little heavier below
+  // the panel than above it.
+  painter.setBrush(Qt::NoBrush);
+  for (int i = 1; i <= margin; ++i) {
+    const double fade = 1.0 - static_cast<double>(i) / (margin + 1);
+    painter.setPen(QPen(QColor(0, 0, 0, static_cast<int>(36 * fade * fade)), 1.0));
+    const QRectF r = body.adjusted(-i + 0.5, -i + 0.5 + 1.0, i - 0.5, i - 0.5 + 1.0);
+    painter.drawRoundedRect(r, radius + i, radius + i);
+  }
+  painter.setPen(QPen(outline, 1.0));
+  painter.setBrush(panel);
+  painter.drawRoundedRect(body.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+  painter.end();
+  if (cache.size() >= 8) cache.erase(cache.begin());
+  cache.emplace_back(key, tile);
+  return tile;
+}
+
+}  // namespace
+
 void QFShadowStyleDialog::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF panel = QRectF(PanelRect());
-  // The shadow: rings around the panel that fade out towards the window's edge, a little
-  // heavier below the panel than above it.
-  painter.setBrush(Qt::NoBrush);
-  for (int i = 1; i <= shadow_margin_; ++i) {
-    const double fade = 1.0 - static_cast<double>(i) / (shadow_margin_ + 1);
-    QColor ring(0, 0, 0, static_cast<int>(36 * fade * fade));
-    painter.setPen(QPen(ring, 1.0));
-    const QRectF r = panel.adjusted(-i + 0.5, -i + 0.5 + 1.0, i - 0.5, i - 0.5 + 1.0);
-    painter.drawRoundedRect(r, kPanelRadius + i, kPanelRadius + i);
+  if (shadow_margin_ <= 0) {
+    painter.fillRect(rect(), panel_color_);
+    return;
   }
-  painter.setPen(shadow_margin_ > 0
-                     ? QPen(ThemeColor(QStringLiteral("ov_color_outline_secondary")), 1.0)
-                     : Qt::NoPen);
-  painter.setBrush(panel_color_);
-  const qreal radius = shadow_margin_ > 0 ? kPanelRadius : 0;
-  painter.drawRoundedRect(panel.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+  const qreal dpr = devicePixelRatioF();
+  const int corner = shadow_margin_ + kPanelRadius;
+  const QImage tile = ShadowTile(shadow_margin_, kPanelRadius, panel_color_,
+                                 ThemeColor(QStringLiteral("ov_color_outline_secondary")), dpr);
+  const int w = width();
+  const int h = height();
+  const int middle_w = std::max(0, w - 2 * corner);
+  const int middle_h = std::max(0, h - 2 * corner);
+  // Source rectangles in the tile's pixels, targets in the window's.
+  auto piece = [&](const QRect& target, const QRect& source) {
+    if (target.isEmpty()) return;
+    painter.drawImage(target, tile,
+                      QRectF(source.x() * dpr, source.y() * dpr, source.width() * dpr,
+                             source.height() * dpr));
+  };
+  const int far = corner + 1;  // where the tile's second half starts
+  piece(QRect(0, 0, corner, corner), QRect(0, 0, corner, corner));
+  piece(QRect(w - corner, 0, corner, corner), QRect(far, 0, corner, corner));
+  piece(QRect(0, h - corner, corner, corner), QRect(0, far, corner, corner));
+  piece(QRect(w - corner, h - corner, corner, corner), QRect(far, far, corner, corner));
+  piece(QRect(corner, 0, middle_w, corner), QRect(corner, 0, 1, corner));
+  piece(QRect(corner, h - corner, middle_w, corner), QRect(corner, far, 1, corner));
+  piece(QRect(0, corner, corner, middle_h), QRect(0, corner, corner, 1));
+  piece(QRect(w - corner, corner, corner, middle_h), QRect(far, corner, corner, 1));
+  painter.fillRect(QRect(corner, corner, middle_w, middle_h), panel_color_);
 }
 
 // ---- BaseDialog ----

@@ -38,7 +38,23 @@ void OVQtUiUtil::SetupQss(QWidget* widget, const QString& qss_path, bool append)
   }
 }
 
+namespace {
+
+QRect& FitScreenRectOverride() {
+  static QRect rect;
+  return rect;
+}
+
+}  // namespace
+
+void OVQtUiUtil::SetStyleSheet(QWidget* widget, const QString& qss) {
+  if (widget) widget->setStyleSheet(ResolveThemeTokens(qss));
+}
+
+void OVQtUiUtil::SetFitScreenRectOverride(const QRect& rect) { FitScreenRectOverride() = rect; }
+
 QRect OVQtUiUtil::GetWidgetFitScreenRect(QWidget* widget) {
+  if (!FitScreenRectOverride().isNull()) return FitScreenRectOverride();
   QScreen* screen = widget ? widget->screen() : nullptr;
   if (!screen) screen = QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect();

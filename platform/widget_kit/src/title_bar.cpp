@@ -17,6 +17,8 @@ class GlyphButton : public QPushButton {
   GlyphButton(Glyph glyph, QWidget* parent) : QPushButton(parent), glyph_(glyph) {
     setFlat(true);
     setFocusPolicy(Qt::NoFocus);
+    // Return in a dialog must never minimize or close it.
+    setAutoDefault(false);
     setFixedSize(28, 28);
     setCursor(Qt::PointingHandCursor);
   }

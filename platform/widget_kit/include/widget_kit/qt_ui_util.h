@@ -15,8 +15,14 @@ class OVQtUiUtil {
   // Loads the style sheet |qss_path| (a resource or a file), resolves its theme tokens and
   // applies it to |widget|, after the widget's own sheet with |append|.
   static void SetupQss(QWidget* widget, const QString& qss_path, bool append);
+  // Applies |qss| as |widget|'s whole style sheet with its theme tokens resolved; every
+  // style string with tokens goes to Qt through here (or SetupQss, or QssSetter).
+  static void SetStyleSheet(QWidget* widget, const QString& qss);
   // The available area of the screen |widget| is on (the primary screen without one).
   static QRect GetWidgetFitScreenRect(QWidget* widget);
+  // Makes GetWidgetFitScreenRect answer |rect| whatever the screen (a null rect ends it),
+  // so layouts that depend on the screen can be checked on one fixed test screen.
+  static void SetFitScreenRectOverride(const QRect& rect);
   // Shows |widget|'s window un-minimised, raised and active.
   static void BringToTop(QWidget* widget);
 };

@@ -8,5 +8,12 @@
 // a stray colour.
 QColor ThemeColor(const QString& token);
 
+// Whether the theme table knows |token|.
+bool HasThemeToken(const QString& token);
+
+// The token of a numbered colour role (16 to 21: background primary, secondary, tertiary,
+// quaternary, hover, pressed); empty for a number without a role.
+QString ThemeTokenOfRole(unsigned role);
+
 // Replaces every ov_color_* token in |qss| with its colour as #rrggbb.
 QString ResolveThemeTokens(QString qss);

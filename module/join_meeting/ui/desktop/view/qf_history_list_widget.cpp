@@ -1,0 +1,152 @@
+#include "ui/desktop/view/qf_history_list_widget.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/desktop/view/qf_history_list_item_widget.h"
+#include "widget_kit/qf_label.h"
+#include "widget_kit/qss_setter.h"
+#include "widget_kit/qt_ui_util.h"
+
+namespace join_meeting {
+
+using base::variant::Variant;
+
+// ---- NoFocusRectStyle ----
+
+// No base style given: QProxyStyle makes (and owns) one of the application's kind.
+NoFocusRectStyle::NoFocusRectStyle(QObject* parent) : QProxyStyle() { setParent(parent); }
+
+NoFocusRectStyle::~NoFocusRectStyle() = default;
+
+void NoFocusRectStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                     QPainter* painter, const QWidget* widget) const {
+  if (element == PE_FrameFocusRect) return;
+  QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+// ---- QFHistoryListWidget ----
+
+QFHistoryListWidget::QFHistoryListWidget(QWidget* parent) : QFWidget(parent) { SetupUI(); }
+
+QFHistoryListWidget::~QFHistoryListWidget() = default;
+
+void QFHistoryListWidget::SetupUI() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  layout->setSpacing(0);
+  list_ = new QListWidget(this);
+  list_->setObjectName(QStringLiteral("history_list"));
+  layout->addWidget(list_);
+
+  auto* clean_row = new QHBoxLayout();
+  clean_row->setSpacing(0);
+  clean_row->setContentsMargins(0, 0, 0, 0);
+  label_ = new QFLabel(this);
+  label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label_->setContentsMargins(8, 0, 8, 0);
+  label_->setText(QStringLiteral("clean history"));
+  label_->setFixedHeight(kLabelHeight);
+  label_->setCursor(Qt::PointingHandCursor);
+  QssSetter(label_)
+      .SetObjectName(QStringLiteral("clean_item_widget"))
+      .SetFontSize(12)
+      .SetBGColor(19u)
+      .SetColor(QStringLiteral("ov_color_text_septenary"))
+      .ForHover()
+      .SetColor(QStringLiteral("ov_color_primary_hover_pressed"))
+      .ForPress()
+      .SetColor(QStringLiteral("ov_color_primary_hover_pressed"))
+      .UseQss();
+  clean_row->addWidget(label_, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  clean_row->addStretch(1);
+  layout->addLayout(clean_row);
+
+  list_->setResizeMode(QListView::Adjust);
+  list_->setViewMode(QListView::IconMode);
+  list_->setMovement(QListView::Static);
+  list_->setFocusPolicy(Qt::StrongFocus);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setTabKeyNavigation(true);
+  list_->setSpacing(0);
+  list_->setFrameShape(QFrame::NoFrame);
+  // Made after the list, so the list (a sibling created first) is gone before its style.
+  list_->setStyle(new NoFocusRectStyle(this));
+  OVQtUiUtil::SetupQss(list_, QStringLiteral(":/qss/history_list_widget"), true);
+  OVQtUiUtil::SetupQss(list_->verticalScrollBar(), QStringLiteral(":/qss/common_scroll_bar"), true);
+
+  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (item_clicked_callback_) item_clicked_callback_(list_->row(item), item);
+  });
+  label_->RegisterClickCallback([this] {
+    if (clean_clicked_callback_) clean_clicked_callback_();
+  });
+}
+
+void QFHistoryListWidget::SetItemClickedCallback(
+    std::function<void(int row, QListWidgetItem* item)> callback) {
+  item_clicked_callback_ = std::move(callback);
+}
+
+void QFHistoryListWidget::SetCleanClickedCallback(std::function<void()> callback) {
+  clean_clicked_callback_ = std::move(callback);
+}
+
+void QFHistoryListWidget::SetLabelText(const QString& text) { label_->setText(text); }
+
+void QFHistoryListWidget::ApplyStyleSheet(const QString& qss) {
+  OVQtUiUtil::SetStyleSheet(this, qss);
+}
+
+void QFHistoryListWidget::SetData(const Variant& items, int max_height) {
+  const Variant::Array& rows = items.AsArray();
+  const int n = static_cast<int>(rows.size());
+  const int content_height = n * kRowHeight + label_->height() + 2 * kMargin;
+  const bool scrolls = content_height > max_height;
+  const QSize row_size(width() - 2 * kMargin - (scrolls ? kScrollBarRoom : 0), kRowHeight);
+
+  list_->clear();
+  for (const Variant& row : rows) {
+    const QString code = QString::fromStdString(row.GetString("meeting_code"));
+    const QString masked = QString::fromStdString(row.GetString("meeting_code_by_mask"));
+    const QString subject = QString::fromStdString(row.GetString("subject"));
+    auto* row_widget = new QFHistoryListItemWidget(list_);
+    row_widget->resize(row_size);
+    row_widget->SetTexts(subject, masked);
+    auto* item = new QListWidgetItem();
+    item->setSizeHint(row_size);
+    item->setData(Qt::AccessibleTextRole, masked);
+    item->setData(Qt::UserRole, code);
+    item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
+    list_->addItem(item);
+    list_->setItemWidget(item, row_widget);
+  }
+  list_->setFocus(Qt::OtherFocusReason);
+  setFixedSize(width(), std::min(content_height, max_height));
+}
+
+void QFHistoryListWidget::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      event->accept();
+      emit CloseListWidget();
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (QListWidgetItem* item = list_->currentItem()) {
+        event->accept();
+        emit list_->itemClicked(item);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  QFWidget::keyPressEvent(event);
+}
+
+}  // namespace join_meeting

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+// A plain container that paints the background and border its style sheet gives it
+// (QWidget subclasses do not, unless asked to).
+class QFWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit QFWidget(QWidget* parent = nullptr);
+  ~QFWidget() override;
+};
