@@ -1,9 +1,14 @@
 #include "host/demo_walk.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <cstdio>
+#include <utility>
 
 #include "base/log/log.h"
 #include "framework/module/navigator.h"
@@ -90,6 +95,155 @@ void DemoWalk::FinishStep(size_t index) {
   // Closing is posted by the navigator; the next page opens on a later turn.
   fm::Dispatcher::GetInstance()->Finish(step.uri);
   QTimer::singleShot(0, timers_.get(), [this, index] { RunStep(index + 1); });
+}
+
+}  // namespace orvane_host
+
+namespace orvane_host {
+
+namespace {
+
+QLineEdit* InnerLineEdit(QWidget* window, const char* name) {
+  QWidget* field = window ? window->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+  if (!field) return nullptr;
+  if (auto* edit = qobject_cast<QLineEdit*>(field)) return edit;
+  return field->findChild<QLineEdit*>();
+}
+
+}  // namespace
+
+QWidget* FindWindowWithChild(const QString& object_name) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    auto* child = window->findChild<QWidget*>(object_name);
+    if (child && child->isVisible()) return window;
+  }
+  return nullptr;
+}
+
+DemoRoad::DemoRoad(Target target, QString screenshot_dir, FindPage find_page,
+                   std::function<void(bool)> done)
+    : target_(std::move(target)),
+      screenshot_dir_(std::move(screenshot_dir)),
+      find_page_(std::move(find_page)),
+      done_(std::move(done)) {}
+
+void DemoRoad::Start() {
+  if (!screenshot_dir_.isEmpty() && !QDir().mkpath(screenshot_dir_)) screenshot_dir_.clear();
+  auto future = fm::Navigator::Of(fm::Navigator::application_context, 1).Push(kJoinUri, Variant());
+  if (future.HasError()) {
+    Say("cannot open the join page");
+    Finish(false);
+    return;
+  }
+  WaitFor(
+      "the join page", [] { return FindWindowWithChild(QStringLiteral("join_button")); },
+      [this](QWidget* page) { TypeAndJoin(page); });
+}
+
+void DemoRoad::WaitFor(const std::string& what, std::function<QWidget*()> ready,
+                       std::function<void(QWidget*)> next, int waited_ms) {
+  if (QWidget* widget = ready()) {
+    next(widget);
+    return;
+  }
+  if (waited_ms >= kStepTimeoutMs) {
+    Say("gave up waiting for " + what);
+    Finish(false);
+    return;
+  }
+  QTimer::singleShot(kPollMs, timers_.get(),
+                     [this, what, ready = std::move(ready), next = std::move(next), waited_ms] {
+                       WaitFor(what, ready, next, waited_ms + kPollMs);
+                     });
+}
+
+void DemoRoad::TypeAndJoin(QWidget* join_page) {
+  Say("join page open");
+  QLineEdit* code = InnerLineEdit(join_page, "meeting_code_edit");
+  QLineEdit* nickname = InnerLineEdit(join_page, "nickname_edit");
+  auto* join = join_page->findChild<QAbstractButton*>(QStringLiteral("join_button"));
+  if (!code || !nickname || !join) {
+    Say("the join page lacks its code field, nickname field or Join button");
+    Finish(false);
+    return;
+  }
+  join_page->activateWindow();
+  // Whatever the page filled in goes first, as a user would clear it.
+  QTest::keyClick(code, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(code, Qt::Key_Backspace);
+  QTest::keyClicks(code, QString::fromStdString(target_.meeting_code));
+  Say("typed meeting code " + target_.meeting_code);
+  QTest::keyClick(nickname, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(nickname, Qt::Key_Backspace);
+  QTest::keyClicks(nickname, QString::fromStdString(target_.nickname));
+  Say("typed nickname " + target_.nickname);
+  Save(join_page, "join");
+  if (!join->isEnabled()) {
+    Say("the Join button stays disabled");
+    Finish(false);
+    return;
+  }
+  QTest::mouseClick(join, Qt::LeftButton);
+  Say("pressed Join");
+  if (target_.password.empty()) {
+    WaitFor(
+        "the in-meeting page", [this] { return find_page_(kInMeetingUri); },
+        [this](QWidget* page) { Arrived(page); });
+    return;
+  }
+  WaitFor(
+      "the password dialog", [] { return FindWindowWithChild(QStringLiteral("password_edit")); },
+      [this](QWidget* dialog) { AnswerPassword(dialog); });
+}
+
+void DemoRoad::AnswerPassword(QWidget* dialog) {
+  Say("password dialog open");
+  QLineEdit* password = InnerLineEdit(dialog, "password_edit");
+  auto* confirm = dialog->findChild<QAbstractButton*>(QStringLiteral("confirm_button"));
+  if (!password || !confirm) {
+    Say("the password dialog lacks its field or confirm button");
+    Finish(false);
+    return;
+  }
+  QTest::keyClicks(password, QString::fromStdString(target_.password));
+  Save(dialog, "password");
+  QTest::mouseClick(confirm, Qt::LeftButton);
+  // The password itself is never printed.
+  Say("typed the password and confirmed");
+  WaitFor(
+      "the in-meeting page", [this] { return find_page_(kInMeetingUri); },
+      [this](QWidget* page) { Arrived(page); });
+}
+
+void DemoRoad::Arrived(QWidget* in_meeting) {
+  Say("in-meeting page open");
+  Save(in_meeting, "in_meeting");
+  Finish(true);
+}
+
+void DemoRoad::Say(const std::string& line) {
+  lines_.push_back(line);
+  std::printf("road: %s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+void DemoRoad::Save(QWidget* window, const std::string& name) {
+  ++saved_;
+  if (screenshot_dir_.isEmpty() || !window) return;
+  QString path = QDir(screenshot_dir_)
+                     .filePath(QString("road-%1-%2.png")
+                                   .arg(saved_, 2, 10, QChar('0'))
+                                   .arg(QString::fromStdString(name)));
+  if (window->grab().save(path, "PNG")) std::fprintf(stderr, "demo: saved %s\n", qPrintable(path));
+}
+
+void DemoRoad::Finish(bool ok) {
+  Say(ok ? "done" : "stopped");
+  if (!done_) return;
+  auto done = std::move(done_);
+  // Posted: the caller may destroy this road in |done|.
+  QTimer::singleShot(0, timers_.get(), [done, ok] { done(ok); });
 }
 
 }  // namespace orvane_host

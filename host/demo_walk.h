@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,55 @@ const std::vector<DemoStep>& DemoSteps();
 
 // Opens each step's page, lets it settle, saves a screenshot, closes it and goes on.
 // A page that cannot open is reported and skipped.
+// The road of a join through the real join page: types a meeting's code and the
+// nickname with key events, presses Join, answers the password dialog and waits for the
+// in-meeting page. Each step prints a line starting with "road: "; each page it reaches
+// is saved as <NN>-<name>.png.
+class DemoRoad {
+ public:
+  static constexpr int kPollMs = 50;
+  static constexpr int kStepTimeoutMs = 8000;
+  static constexpr const char* kJoinUri = "orvane://page/premeeting/join";
+  static constexpr const char* kInMeetingUri = "orvane://page/inmeeting";
+
+  struct Target {
+    std::string meeting_code;
+    std::string nickname;
+    std::string password;  // empty: the meeting asks for none
+  };
+  // The window a host page of |uri| opened in, or null.
+  using FindPage = std::function<QWidget*(const std::string& uri)>;
+
+  // |done| gets whether the road reached the in-meeting page.
+  DemoRoad(Target target, QString screenshot_dir, FindPage find_page,
+           std::function<void(bool)> done);
+
+  void Start();
+  const std::vector<std::string>& lines() const { return lines_; }
+
+ private:
+  // Polls |ready| until it answers a widget, then runs |next| with it.
+  void WaitFor(const std::string& what, std::function<QWidget*()> ready,
+               std::function<void(QWidget*)> next, int waited_ms = 0);
+  void TypeAndJoin(QWidget* join_page);
+  void AnswerPassword(QWidget* dialog);
+  void Arrived(QWidget* in_meeting);
+  void Say(const std::string& line);
+  void Save(QWidget* window, const std::string& name);
+  void Finish(bool ok);
+
+  Target target_;
+  QString screenshot_dir_;
+  FindPage find_page_;
+  std::function<void(bool)> done_;
+  int saved_ = 0;
+  std::vector<std::string> lines_;
+  std::unique_ptr<QObject> timers_ = std::make_unique<QObject>();
+};
+
+// The top-level window that holds a visible widget named |object_name|, or null.
+QWidget* FindWindowWithChild(const QString& object_name);
+
 class DemoWalk {
  public:
   static constexpr int kSettleMs = 400;

@@ -116,6 +116,7 @@ HostApp::HostApp(HostOptions options) : options_(std::move(options)) {}
 HostApp::~HostApp() {
   UnloadModule();
   demo_.reset();
+  road_.reset();
   timers_.reset();
   launcher_.reset();
   if (framework::GetPresenter() == &presenter_) framework::SetPresenter(nullptr);
@@ -148,11 +149,7 @@ bool HostApp::Start() {
       if (!options_.open_uri.isEmpty()) {
         BASE_LOG(base::log::kLevelNotice) << "--open is ignored with --demo";
       }
-      demo_ = std::make_unique<DemoWalk>(
-          DemoSteps(), options_.screenshot,
-          [this](const std::string& uri, const QString& path) { return SaveScreenshot(uri, path); },
-          [this] { Quit(exit_code_); });
-      demo_->Start();
+      StartDemo();
     } else if (!options_.open_uri.isEmpty()) {
       OpenRequestedPage();
     } else {
@@ -274,6 +271,49 @@ void HostApp::ShowLauncher() {
     layout->addWidget(button);
   }
   launcher_->show();
+}
+
+void HostApp::StartDemo() {
+  // The road of a join first, with the scenario's first password meeting that lets the
+  // join through (any such meeting when none asks for a password), then the page tour.
+  DemoRoad::Target target;
+  target.nickname = simulated_->scenario().user.nickname;
+  if (target.nickname.empty()) target.nickname = "Demo";
+  for (const ScenarioMeeting& meeting : simulated_->scenario().meetings) {
+    if (meeting.join_result != 0 || meeting.state != 2 || meeting.lock_meeting) continue;
+    if (meeting.kind != "password" && meeting.kind != "plain") continue;
+    const bool better = target.meeting_code.empty() ||
+                        (meeting.kind == "password" && target.password.empty());
+    if (!better) continue;
+    target.meeting_code = meeting.meeting_code;
+    target.password = meeting.kind == "password" ? meeting.password : std::string();
+  }
+  auto tour = [this] {
+    demo_ = std::make_unique<DemoWalk>(
+        DemoSteps(), options_.screenshot,
+        [this](const std::string& uri, const QString& path) { return SaveScreenshot(uri, path); },
+        [this] { Quit(exit_code_); });
+    demo_->Start();
+  };
+  if (target.meeting_code.empty()) {
+    std::printf("road: the scenario has no meeting to join\n");
+    exit_code_ = kExitRoadStopped;
+    tour();
+    return;
+  }
+  road_ = std::make_unique<DemoRoad>(
+      target, options_.screenshot,
+      [this](const std::string& uri) -> QWidget* {
+        QWidget* window = pages_.WindowFor(uri);
+        return window && window->isVisible() ? window : nullptr;
+      },
+      [this, tour](bool reached) {
+        if (!reached) exit_code_ = kExitRoadStopped;
+        // The in-meeting page stays up while the tour opens the others.
+        fm::Dispatcher::GetInstance()->Finish(DemoRoad::kInMeetingUri);
+        tour();
+      });
+  road_->Start();
 }
 
 void HostApp::Quit(int code) {

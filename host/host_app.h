@@ -15,6 +15,7 @@
 
 namespace orvane_host {
 
+class DemoRoad;
 class DemoWalk;
 class SimulatedHost;
 
@@ -22,6 +23,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 1;       // bad command line or unreadable scenario
 inline constexpr int kExitCannotOpen = 2;  // --open named a page nothing can open
 inline constexpr int kExitNoScreenshot = 3;
+inline constexpr int kExitRoadStopped = 4;  // --demo did not reach the in-meeting page
 
 struct HostOptions {
   QString module_path;
@@ -69,6 +71,7 @@ class HostApp {
   void CannotOpen(const std::string& uri);
   void TakeScreenshot();
   void ShowLauncher();
+  void StartDemo();
   void Quit(int code);
 
   HostOptions options_;
@@ -76,6 +79,7 @@ class HostApp {
   HostPresenter presenter_;
   HostPages pages_;
   std::unique_ptr<SimulatedHost> simulated_;
+  std::unique_ptr<DemoRoad> road_;
   std::unique_ptr<DemoWalk> demo_;
   std::unique_ptr<QWidget> launcher_;
   QLibrary module_;

@@ -59,6 +59,8 @@ ScenarioMeeting MeetingOf(const Variant& meeting) {
   parsed.pmi_code = DigitsOf(meeting.GetString("pmi_code"));
   parsed.state = meeting.GetInt32("state", parsed.state);
   parsed.lock_meeting = meeting.GetBool("lock_meeting");
+  parsed.join_result = meeting.GetInt32("join_result");
+  parsed.join_error_msg = meeting.GetString("join_error_msg");
   return parsed;
 }
 

@@ -27,6 +27,10 @@ struct ScenarioMeeting {
   std::string pmi_code;  // a personal code that also finds the meeting; may be empty
   int32_t state = 2;     // the host's meeting state; 2 = under way
   bool lock_meeting = false;
+  // The result the host answers a join of this meeting with (0: the join goes through),
+  // and its text, so that each failure of a join can be seen.
+  int32_t join_result = 0;
+  std::string join_error_msg;
 };
 
 // What the simulated host knows: the signed-in user, the meetings that exist, and

@@ -288,6 +288,16 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
       complete.Set("result", SimulatedHost::kWrongPasswordResult);
       complete.Set("error_msg", "wrong meeting password");
       events.emplace_back(SimulatedHost::kJoinCompleteEvent, std::move(complete));
+    } else if (meeting->join_result != 0) {
+      Variant complete = about;
+      complete.Set("result", meeting->join_result);
+      complete.Set("error_msg", meeting->join_error_msg);
+      events.emplace_back(SimulatedHost::kJoinCompleteEvent, std::move(complete));
+    } else if (meeting->kind == "webinar") {
+      events.emplace_back(SimulatedHost::kSelfMoveToWarmupEvent, about);
+      Variant complete = about;
+      complete.Set("result", 0);
+      events.emplace_back(SimulatedHost::kJoinCompleteEvent, std::move(complete));
     } else if (meeting->kind == "waiting_room") {
       Variant joined = about;
       joined.Set("is_rejoin", false);
@@ -313,7 +323,7 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
           auto script = weak_script.lock();
           if (!script || state->pending_join != join) return;
           state->pending_join = 0;
-          if (password_ok) state->current = meeting;
+          if (password_ok && meeting->join_result == 0) state->current = meeting;
           for (const auto& [event, payload] : events) script->Fire(event, payload);
         },
         SimulatedHost::kJoinDelayMs);

@@ -25,10 +25,13 @@ class SimulatedHost {
   // The join's outcome, to every subscriber of the meeting session: a meeting that is
   // entered sends kRouterToInMeetingEvent then kJoinCompleteEvent with result 0; a waiting
   // room sends kWaitingRoomJoinedEvent then kJoinCompleteEvent without a result; a wrong
-  // password sends kJoinCompleteEvent with kWrongPasswordResult alone.
+  // password sends kJoinCompleteEvent with kWrongPasswordResult alone; a webinar sends
+  // kSelfMoveToWarmupEvent then kJoinCompleteEvent with result 0; a meeting whose scenario
+  // names a "join_result" sends kJoinCompleteEvent with it alone.
   static constexpr int32_t kJoinCompleteEvent = 1;
   static constexpr int32_t kWaitingRoomJoinedEvent = 13;
   static constexpr int32_t kRouterToInMeetingEvent = 17;
+  static constexpr int32_t kSelfMoveToWarmupEvent = 35;
   static constexpr int32_t kWrongPasswordResult = 13402;
 
   explicit SimulatedHost(Scenario scenario);

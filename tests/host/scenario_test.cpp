@@ -17,15 +17,22 @@ TEST(ScenarioTest, LoadsTheDefaultScenario) {
   EXPECT_EQ(scenario->user.app_uid, "u-1001");
   EXPECT_EQ(scenario->user.unique_id, "u-1001");  // falls back to the app uid
   EXPECT_TRUE(scenario->user.authenticated);
-  ASSERT_EQ(scenario->meetings.size(), 4u);
+  ASSERT_EQ(scenario->meetings.size(), 7u);
 
   const ScenarioMeeting* board = scenario->FindMeeting("200 200 200");
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->meeting_id, 2002u);
   EXPECT_EQ(board->kind, "password");
   EXPECT_EQ(board->password, "2468");
+  EXPECT_EQ(board->join_result, 0);
   EXPECT_EQ(scenario->FindMeeting("999999999"), nullptr);
   EXPECT_EQ(scenario->FindMeeting(""), nullptr);
+
+  // Meetings that show a failure of the join by the result they name.
+  const ScenarioMeeting* rules = scenario->FindMeeting("600600600");
+  ASSERT_NE(rules, nullptr);
+  EXPECT_EQ(rules->join_result, 13413);
+  EXPECT_FALSE(rules->join_error_msg.empty());
 }
 
 TEST(ScenarioTest, ReadsAnswersAndSwitches) {

@@ -353,7 +353,10 @@ class SimulatedJoinTest : public ::testing::Test {
       {"meeting_code": "200200200", "meeting_id": 2002, "subject": "Board review",
        "kind": "password", "password": "2468"},
       {"meeting_code": "400400400", "meeting_id": 4004, "subject": "Interview",
-       "kind": "waiting_room"}
+       "kind": "waiting_room"},
+      {"meeting_code": "300300300", "meeting_id": 3003, "subject": "Webinar", "kind": "webinar"},
+      {"meeting_code": "500500500", "meeting_id": 5005, "subject": "Locked", "kind": "password",
+       "password": "1", "join_result": 9005, "join_error_msg": "locked"}
     ]
   })";
 
@@ -362,7 +365,8 @@ class SimulatedJoinTest : public ::testing::Test {
     session_ = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
     ASSERT_NE(session_, nullptr);
     for (int32_t event : {SimulatedHost::kJoinCompleteEvent, SimulatedHost::kWaitingRoomJoinedEvent,
-                          SimulatedHost::kRouterToInMeetingEvent}) {
+                          SimulatedHost::kRouterToInMeetingEvent,
+                          SimulatedHost::kSelfMoveToWarmupEvent}) {
       session_->Subscribe(event, this, [this, event](Variant* payload) {
         events_.push_back({event, *payload});
       });
@@ -409,6 +413,10 @@ TEST_F(SimulatedJoinTest, AJoinAnswersWithTheEventsOfItsOutcome) {
       {"wrong password", "200200200", "1357", {1}, 13402, false, "200200200"},
       {"no password", "200200200", "", {1}, 13402, false, "200200200"},
       {"waiting room", "400400400", "", {13, 1}, std::nullopt, true, "400400400"},
+      {"webinar: its warm-up first", "300300300", "", {35, 1}, 0, true, "300300300"},
+      // A scenario's result comes only once the password is right.
+      {"scenario result", "500500500", "1", {1}, 9005, false, "500500500"},
+      {"scenario result, wrong password", "500500500", "2", {1}, 13402, false, "500500500"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -158,6 +158,37 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
                                                const std::string& url, bool sync_done);
   void ShowVirtualBgPreview(const Variant* response);
 
+  // Join results.
+  void OnJoinCompleteWhenFail(Variant& payload, int32_t result, bool issued);
+  void OnJoinCompleteWhenCommonFail(Variant& payload, bool reset);
+  void OnJoinCompleteWithReset();
+  void OnJoinCompleteWithSelectJoinMode(const Variant& payload);
+  void DoShowSelectJoinMode(const Variant& choice);
+
+  // Join failure alerts.
+  void OnJoinCompleteShowAlert();
+  void OnJoinCompleteWithMeetingLocked(bool issued);
+  void OnJoinCompleteWithNotEnrolled(const Variant& payload);
+  void OnJoinCompleteWithMeetingViolation(const Variant& payload);
+  void OnJoinCompleteWithRiskyAccount(const Variant& payload);
+  void OnJoinCompleteWithExperienceEnd(int32_t result);
+  void OnJoinCompleteWithFailCommonTips(const Variant& payload);
+  void OnJoinCompleteWithNeedPurchaseTips(const Variant& payload);
+  void OnJoinCompleteWithConfirmCertifyNickname();
+  Variant CreatorData() const;
+
+  // Waiting-room, invited-only and switch-account alerts.
+  void ShowInvitedMemberOnlyJoinWaitingRoomAndSwitchAccountAlert(const Variant* data);
+  void ShowJoinWaitingRoomAndSwitchAccountAlert(const Variant& payload);
+  void ShowSwitchAccountAlert(const Variant& payload);
+  void SwitchAccountBtnClick(const Variant& payload);
+  void ContinueWithCachedQueryResponse();
+  bool IsSwitchAccountAlertOpen();
+
+  // Routing after a join.
+  void OpenWarmupMediaPage(Variant page);
+  void NotifyWarmupPageShown();
+
   // Join results, alerts, routing and preferences.
   std::string HandleErrorCode(int32_t code);
   void HandleGoInMeeting(const Variant* param);

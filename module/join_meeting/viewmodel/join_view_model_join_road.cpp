@@ -1,6 +1,6 @@
 // The join road: the Join press with its checks and the lookup, the join-with-password
 // action through the join-limit check to the host's join command, and the cancel. The
-// join results, alerts, routing and preferences keep their least bodies below.
+// preferences, the join-mode choice and the verifications keep their least bodies below.
 #include <map>
 #include <memory>
 #include <string>
@@ -39,7 +39,6 @@ constexpr int32_t kVideoCallBeautyMode = 1;
 
 constexpr int32_t kResultNicknameMissing = 7;
 constexpr int32_t kResultAlreadyInMeeting = 8;
-constexpr int32_t kResultWrongPassword = 13402;
 constexpr int32_t kJoinPurposeJoinPage = 2;
 constexpr int32_t kJoinFromCertificationConfirm = 104;
 
@@ -329,10 +328,6 @@ std::string JoinViewModel::HandleErrorCode(int32_t code) {
   }
 }
 
-void JoinViewModel::HandleGoInMeeting(const Variant*) {
-  // Least body until the join road fills it with the routing into the meeting.
-}
-
 void JoinViewModel::HandleOpenBeautySettings(const Variant*) {
   // Least body until the join road fills it with the join preferences.
 }
@@ -369,48 +364,6 @@ void JoinViewModel::RejoinAfterSecondaryVerifyIfNeed() {
   // Least body until the join road fills it with the re-join after verification.
 }
 
-bool JoinViewModel::DissolveCurrentMeetingAndRejoin(uint64_t meeting_id) {
-  // Least body until the join road fills it with the dissolve and re-join.
-  return meeting_id != 0;
-}
-
-void JoinViewModel::CancelDissolveCurrentMeetingAndQuit() {
-  // Least body until the join road fills it with the dissolve and re-join.
-}
-
-void JoinViewModel::OnEventJoinMeetingComplete(const Variant* params) {
-  // Least body until the join road fills it with the join results: the wrong password
-  // goes back to its dialog, any other failure is a toast and a reset.
-  Variant payload = params && params->IsMap() ? *params : Variant::MakeMap();
-  int32_t result = payload.GetInt32("result");
-  analytics::LogEventWithProperty("join_view_join_complete", "result", std::to_string(result));
-  is_join_request_ = false;
-  if (result != kResultWrongPassword) {
-    DismissPasswordDialog();
-    had_selected_join_mode_ = false;
-  }
-  if (result == 0) return;
-  if (result == kResultWrongPassword) OnJoinCompleteShowPasswordErrorDialog(payload);
-  if (payload.GetString("error_msg").empty()) payload.Set("error_msg", HandleErrorCode(result));
-  SetStatefulData(kStateJoinFailed, &payload);
-  if (result != kResultWrongPassword) {
-    Variant idle = Variant::MakeMap();
-    SetStatefulData(kStateIdle, &idle);
-  }
-}
-
-void JoinViewModel::OnEventRouterToInMeeting(const Variant*) {
-  // Least body until the join road fills it with the routing after a join.
-}
-
-void JoinViewModel::OnEventDissolveComplete(const Variant*) {
-  // Least body until the join road fills it with the dissolve and re-join.
-}
-
-void JoinViewModel::OnEventSelfMoveToWarmupMedia(const Variant*) {
-  // Least body until the join road fills it with the routing after a join.
-}
-
 void JoinViewModel::OnEventShowSelectJoinMode(const Variant*) {
   // Least body until the join road fills it with the join-mode choice.
 }
@@ -432,14 +385,6 @@ void JoinViewModel::OnPriorityEventCorpRealNameVerifyNotify(Variant*, bool& hand
 
 void JoinViewModel::OnEventIgnoreRealNameVerify(const Variant*) {
   // Least body until the join road fills it with the real-name check.
-}
-
-void JoinViewModel::OnEventCheckMeetingEnterpriseOnly(const Variant*) {
-  // Least body until the join road fills it with the enterprise-only alert.
-}
-
-void JoinViewModel::OnEventCheckMeetingInvitedMemberOnly(const Variant*) {
-  // Least body until the join road fills it with the invited-only alert.
 }
 
 void JoinViewModel::OnEventCheckGuestIdentityResult(Variant*, bool& handled) {

@@ -1,12 +1,40 @@
 #include "orvane_common/utils/account.h"
 
+#include <memory>
+#include <utility>
+
+#include "orvane_common/utils/common_utils.h"
+
 namespace orvane_common::utils::account {
 
 namespace {
 bool g_custom_nickname_saved = false;
+
+std::string& RiskyAccountUrl() {
+  static std::string url = "https://orvane.example/account/verify";
+  return url;
+}
 }  // namespace
 
 bool IsCustomNicknameLocallySavedEnable() { return g_custom_nickname_saved; }
 void SetCustomNicknameLocallySavedEnable(bool enable) { g_custom_nickname_saved = enable; }
+
+bool ShowRiskyAccountAlert(const char* text, size_t length, framework::UIViewModel* view_model,
+                           std::function<void(int, std::string)> callback) {
+  if (!view_model) return false;
+  framework::UIViewModel::AlertBuilder(view_model)
+      .SetTitle(GetLocalizedString(kTextRiskyTitle))
+      .SetContent(std::string(text ? text : "", text ? length : 0))
+      .SetPositiveText(GetLocalizedString(kTextRiskyVerify))
+      .SetNegativeText(GetLocalizedString(kTextRiskyCancel))
+      .SetInteractiveFunc([callback](int64_t, int32_t code, const base::variant::Variant*) {
+        if (!callback) return;
+        callback(code, code == framework::kAlertButtonPositive ? RiskyAccountUrl() : std::string());
+      })
+      .Show();
+  return true;
+}
+
+void SetRiskyAccountUrl(const std::string& url) { RiskyAccountUrl() = url; }
 
 }  // namespace orvane_common::utils::account

@@ -13,6 +13,15 @@ bool g_limit_claims_join = false;
 int g_pre_check_count = 0;
 bool g_privacy_sync_done = true;
 
+struct CommonJoinFailedLink {
+  std::string url = "https://orvane.example/help/join-failed";
+  bool open_inside = false;
+};
+CommonJoinFailedLink& JoinFailedLink() {
+  static CommonJoinFailedLink link;
+  return link;
+}
+
 std::string& PrivacyPolicyUrl() {
   static std::string url = "https://orvane.example/privacy/data-oversea";
   return url;
@@ -68,5 +77,96 @@ void ShowPrivacyDataOverseaAlert(const base::variant::Variant& verify_answer,
 
 void SetPrivacyAnswerSyncDone(bool done) { g_privacy_sync_done = done; }
 void SetPrivacyPolicyUrl(const std::string& url) { PrivacyPolicyUrl() = url; }
+
+void ShowCommonJoinFailedAlert(const char* text, size_t length,
+                               const base::variant::Variant& extra,
+                               framework::UIViewModel* view_model,
+                               CommonJoinFailedCallback callback,
+                               const base::variant::Variant& options) {
+  if (!view_model) return;
+  BASE_LOG(base::log::kLevelDebug) << "join failed alert, creator " << extra.GetString("creator_uid")
+                                   << ", close button " << options.GetBool("show_close_button", true);
+  framework::UIViewModel::AlertBuilder(view_model)
+      .SetTitle(GetLocalizedString(kTextJoinFailedTitle))
+      .SetContent(std::string(text ? text : "", text ? length : 0))
+      .SetPositiveText(GetLocalizedString(kTextJoinFailedMore))
+      .SetNegativeText(GetLocalizedString(kTextJoinFailedClose))
+      .SetInteractiveFunc([callback](int64_t, int32_t code, const base::variant::Variant*) {
+        if (!callback) return;
+        const bool positive = code == framework::kAlertButtonPositive;
+        const auto& link = JoinFailedLink();
+        callback(true, code, positive ? link.url : std::string(), positive && link.open_inside);
+      })
+      .Show();
+}
+
+void SetCommonJoinFailedLink(const std::string& url, bool open_inside) {
+  JoinFailedLink() = {url, open_inside};
+}
+
+void JoinMeetingFailConfirmCertifyNickname(framework::UIViewModel* view_model,
+                                           std::function<void(bool)> callback) {
+  if (!view_model || !callback) return;
+  auto once = std::make_shared<std::function<void(bool)>>(std::move(callback));
+  framework::UIViewModel::AlertBuilder(view_model)
+      .SetTitle(GetLocalizedString(kTextCertifyTitle))
+      .SetContent(GetLocalizedString(kTextCertifyContent))
+      .SetPositiveText(GetLocalizedString(kTextCertifyYes))
+      .SetNegativeText(GetLocalizedString(kTextCertifyNo))
+      .SetInteractiveFunc([once](int64_t, int32_t code, const base::variant::Variant*) {
+        if (!*once) return;
+        std::exchange(*once, nullptr)(code == framework::kAlertButtonPositive);
+      })
+      .Show();
+}
+
+std::map<std::string, std::string> GetJoinAlertReportParam(const base::variant::Variant& creator) {
+  return {{"creator_uid", creator.GetString("creator_uid")},
+          {"creator_appid", creator.GetString("creator_appid")}};
+}
+
+namespace {
+std::vector<base::variant::Variant>& InvitedSwitches() {
+  static std::vector<base::variant::Variant> switches;
+  return switches;
+}
+}  // namespace
+
+bool OnEventShowInvitedMemberOnlyDialog(const base::variant::Variant& data,
+                                        framework::UIViewModel* view_model,
+                                        std::shared_ptr<framework::Context>,
+                                        std::function<void()> on_confirm,
+                                        std::function<void()> on_cancel) {
+  if (!view_model) return false;
+  BASE_LOG(base::log::kLevelDebug) << "invited member only dialog for "
+                                   << data.GetString("meeting_code");
+  framework::UIViewModel::AlertBuilder(view_model)
+      .SetContent(GetLocalizedString(kTextInvitedOnly))
+      .SetPositiveText(GetLocalizedString(kTextInvitedOnlyOk))
+      .SetInteractiveFunc([on_confirm, on_cancel](int64_t, int32_t code,
+                                                  const base::variant::Variant*) {
+        if (code == framework::kAlertButtonPositive) {
+          if (on_confirm) on_confirm();
+        } else if (on_cancel) {
+          on_cancel();
+        }
+      })
+      .Show();
+  return true;
+}
+
+bool HandleSwitchAccountWhenShowInvitedMemberOnlyDialog(const std::string& meeting_code,
+                                                        const std::string& corp_id,
+                                                        const std::string& account_corp_id,
+                                                        const std::string& app_uid) {
+  InvitedSwitches().push_back(base::variant::Variant{{"meeting_code", meeting_code},
+                                                     {"corp_id", corp_id},
+                                                     {"account_corp_id", account_corp_id},
+                                                     {"app_uid", app_uid}});
+  return true;
+}
+
+const std::vector<base::variant::Variant>& InvitedAccountSwitches() { return InvitedSwitches(); }
+void ClearInvitedAccountSwitches() { InvitedSwitches().clear(); }
 
 }  // namespace orvane_common::utils::join

@@ -1,5 +1,7 @@
 #include "orvane/join_limit_alert_manager.h"
 
+#include <utility>
+
 #include "base/log/log.h"
 #include "orvane_common/utils/common_utils.h"
 
@@ -86,6 +88,66 @@ void ShowJoinLimitAlertManager::ShowNotEnrolledAlert(const std::string& text) {
       .SetTitle(orvane_common::utils::GetLocalizedString(kTextNotEnrolledTitle))
       .SetContent(text)
       .SetPositiveText(orvane_common::utils::GetLocalizedString(kTextNotEnrolledButton))
+      .Show();
+}
+
+namespace {
+std::set<int32_t>& ClaimedErrorCodes() {
+  static std::set<int32_t> codes;
+  return codes;
+}
+}  // namespace
+
+void ShowJoinLimitAlertManager::SetClaimedErrorCodes(std::set<int32_t> codes) {
+  ClaimedErrorCodes() = std::move(codes);
+}
+
+bool ShowJoinLimitAlertManager::DoHandleJoinMultiMeetingRoomError(
+    int32_t result, const base::variant::Variant*) {
+  if (!ClaimedErrorCodes().count(result)) return false;
+  BASE_LOG(base::log::kLevelDebug) << "join limit manager handles result " << result;
+  return true;
+}
+
+void ShowJoinLimitAlertManager::ShowMeetingRoomIsFullAlert() {
+  auto* page = dynamic_cast<framework::UIViewModel*>(view_model_);
+  if (!page) return;
+  // The page waits in its joining state until this alert is answered.
+  framework::UIViewModel::AlertBuilder(page)
+      .SetTitle(orvane_common::utils::GetLocalizedString(kTextRoomFullTitle))
+      .SetContent(orvane_common::utils::GetLocalizedString(kTextRoomFull))
+      .SetPositiveText(orvane_common::utils::GetLocalizedString(kTextAlertOk))
+      .SetInteractiveFunc([this](int64_t, int32_t, const base::variant::Variant*) {
+        if (delegate_) delegate_->OnJoinLimitAlertDismissed();
+      })
+      .Show();
+}
+
+int64_t ShowJoinLimitAlertManager::ShowPrivateNoPermissionError(std::function<void()> on_closed,
+                                                                bool top_most) {
+  auto* page = dynamic_cast<framework::UIViewModel*>(view_model_);
+  if (!page) return 0;
+  return framework::UIViewModel::AlertBuilder(page)
+      .SetContent(orvane_common::utils::GetLocalizedString(kTextNoPermission))
+      .SetPositiveText(orvane_common::utils::GetLocalizedString(kTextAlertOk))
+      .SetTopMost(top_most)
+      .SetInteractiveFunc([on_closed](int64_t, int32_t, const base::variant::Variant*) {
+        if (on_closed) on_closed();
+      })
+      .Show();
+}
+
+void ShowCalyxMeetingJoinLimitAlertManager::ShowCalyxMeetingJoinLimitAlert(
+    const base::variant::Variant& data, int source_type, bool, bool) {
+  ++shown_alert_count_;
+  last_alert_data_ = data;
+  auto* page = dynamic_cast<framework::UIViewModel*>(view_model_);
+  if (!page) return;
+  BASE_LOG(base::log::kLevelDebug) << "calyx join limit alert, source " << source_type;
+  framework::UIViewModel::AlertBuilder(page)
+      .SetTitle(orvane_common::utils::GetLocalizedString(kTextPurchaseTitle))
+      .SetContent(data.GetString("message"))
+      .SetPositiveText(orvane_common::utils::GetLocalizedString(kTextPurchaseButton))
       .Show();
 }
 

@@ -17,4 +17,35 @@ void ReportRightlyAction(const std::string& scene, int action, int policy_type, 
 const std::vector<RightlyActionReport>& RightlyActionReports() { return Reports(); }
 void ClearRightlyActionReports() { Reports().clear(); }
 
+namespace {
+struct IdentityRoute {
+  bool can_route = true;
+  std::string reason;
+};
+IdentityRoute& Route() {
+  static IdentityRoute route;
+  return route;
+}
+std::vector<SwitchAccountRequest>& Switches() {
+  static std::vector<SwitchAccountRequest> switches;
+  return switches;
+}
+}  // namespace
+
+bool GetCanRouteToIdentityList(std::string& reason, const base::variant::Variant&) {
+  if (!Route().can_route) reason = Route().reason;
+  return Route().can_route;
+}
+
+void SetCanRouteToIdentityList(bool can_route, const std::string& reason) {
+  Route() = {can_route, reason};
+}
+
+void SwitchAccount(base::variant::Variant* params, const std::string& scene) {
+  Switches().push_back({params ? *params : base::variant::Variant(), scene});
+}
+
+const std::vector<SwitchAccountRequest>& SwitchAccountRequests() { return Switches(); }
+void ClearSwitchAccountRequests() { Switches().clear(); }
+
 }  // namespace orvane_common::utils::login

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "base/variant/variant.h"
@@ -85,7 +87,20 @@ class ShowJoinLimitAlertManager {
   std::string GetNotEnrolledErrorMessage(const base::variant::Variant& meeting_item) const;
   // Shows the enrolment alert on the page's view model; it only closes.
   void ShowNotEnrolledAlert(const std::string& text);
+  // Whether the manager answers a failed join itself (its own alert); true ends the
+  // page's handling of |result|. The host script names the codes it claims.
+  bool DoHandleJoinMultiMeetingRoomError(int32_t result, const base::variant::Variant* payload);
+  static void SetClaimedErrorCodes(std::set<int32_t> codes);
+  // The room-full alert; once answered the page goes back to idle (OnJoinLimitAlertDismissed).
+  void ShowMeetingRoomIsFullAlert();
+  // The no-permission error alert; |on_closed| (may be empty) runs when it closes.
+  int64_t ShowPrivateNoPermissionError(std::function<void()> on_closed, bool top_most);
+
   // Texts of the library's own table.
+  static constexpr uint32_t kTextRoomFullTitle = 0x6A4E1E04;
+  static constexpr uint32_t kTextRoomFull = 0x6A4E1E05;
+  static constexpr uint32_t kTextNoPermission = 0x6A4E1E06;
+  static constexpr uint32_t kTextAlertOk = 0x6A4E1E07;
   static constexpr uint32_t kTextNotEnrolled = 0x6A4E1E01;
   static constexpr uint32_t kTextNotEnrolledTitle = 0x6A4E1E02;
   static constexpr uint32_t kTextNotEnrolledButton = 0x6A4E1E03;
@@ -132,7 +147,20 @@ class ShowCalyxMeetingJoinLimitAlertManager {
   void SetViewDetached() { view_attached_ = false; }
   bool view_attached() const { return view_attached_; }
 
+  void SetDataReportScene(int scene) { data_report_scene_ = scene; }
+  int data_report_scene() const { return data_report_scene_; }
+  // The purchase alert of the edition: closes only. Records what it was given.
+  void ShowCalyxMeetingJoinLimitAlert(const base::variant::Variant& data, int source_type,
+                                      bool in_meeting, bool from_schedule);
+  const base::variant::Variant& last_alert_data() const { return last_alert_data_; }
+  int shown_alert_count() const { return shown_alert_count_; }
+  static constexpr uint32_t kTextPurchaseTitle = 0x6A4E1E10;
+  static constexpr uint32_t kTextPurchaseButton = 0x6A4E1E11;
+
  private:
+  int data_report_scene_ = 0;
+  int shown_alert_count_ = 0;
+  base::variant::Variant last_alert_data_;
   IShowCalyxMeetingJoinLimitAlertManagerDelegate* delegate_ = nullptr;
   framework::ViewModel* view_model_ = nullptr;
   bool view_attached_ = false;

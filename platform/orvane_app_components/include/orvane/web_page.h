@@ -16,7 +16,10 @@ struct NavigateParams {
 
 inline constexpr const char* kWebViewPageUri = "orvane://page/webview";
 
-// Opens |url| in the client's web page on the own stack of |context|: pushes
+// Whether |url| is an http or https address (the only ones opened).
+bool IsWebUrl(const std::string& url);
+
+// Opens |url| (refused, with an empty future, unless IsWebUrl) in the client's web page on the own stack of |context|: pushes
 // kWebViewPageUri with {"url", "open_inside", "page_instance_id"} and, when |params| is
 // not null, "params". The future is the page's.
 framework::module::PageFuture OpenWebPage(const std::string& url,

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "framework/view_model.h"
+
 namespace orvane_common::utils::account {
 
 // Whether a custom nickname typed on the join page is saved on this device.
@@ -7,5 +14,16 @@ bool IsCustomNicknameLocallySavedEnable();
 
 // Host side (off until set).
 void SetCustomNicknameLocallySavedEnable(bool enable);
+
+// The alert for an account the server holds risky: the host's text, a button that goes to
+// the account's verification page. |callback| gets (button code, address): the address
+// only with the positive button.
+bool ShowRiskyAccountAlert(const char* text, size_t length, framework::UIViewModel* view_model,
+                           std::function<void(int, std::string)> callback);
+// Host side: the verification page's address the alert hands back.
+void SetRiskyAccountUrl(const std::string& url);
+inline constexpr uint32_t kTextRiskyTitle = 0x6A4E1F01;
+inline constexpr uint32_t kTextRiskyVerify = 0x6A4E1F02;
+inline constexpr uint32_t kTextRiskyCancel = 0x6A4E1F03;
 
 }  // namespace orvane_common::utils::account

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/variant/variant.h"
+#include "framework/context.h"
 #include "framework/view_model.h"
 
 namespace orvane_common::utils::join {
@@ -46,5 +51,52 @@ inline constexpr uint32_t kTextPrivacyContent = 0x6A4E1D02;
 inline constexpr uint32_t kTextPrivacyAgree = 0x6A4E1D03;
 inline constexpr uint32_t kTextPrivacyDecline = 0x6A4E1D04;
 inline constexpr uint32_t kTextPrivacyPolicy = 0x6A4E1D05;
+
+// The answer of the common join-failure alert: (closed by a button, button code, link,
+// open the link inside the client).
+using CommonJoinFailedCallback = std::function<void(bool, int, std::string, bool)>;
+// The alert for a join the server refused with its own text. Its positive button hands
+// back the alert's link (host side: SetCommonJoinFailedLink). |extra| names the meeting's
+// creator; |options| may set "show_close_button".
+void ShowCommonJoinFailedAlert(const char* text, size_t length,
+                               const base::variant::Variant& extra,
+                               framework::UIViewModel* view_model,
+                               CommonJoinFailedCallback callback,
+                               const base::variant::Variant& options);
+void SetCommonJoinFailedLink(const std::string& url, bool open_inside);
+
+// Asks whether to join with the certified nickname; |callback| gets the choice once.
+void JoinMeetingFailConfirmCertifyNickname(framework::UIViewModel* view_model,
+                                           std::function<void(bool)> callback);
+
+// The properties of a join alert's exposure report for {"creator_uid", "creator_appid"}.
+std::map<std::string, std::string> GetJoinAlertReportParam(const base::variant::Variant& creator);
+
+// The dialog for a meeting only invited members may join, drawn and answered by the
+// library; |on_confirm| and |on_cancel| may be empty.
+bool OnEventShowInvitedMemberOnlyDialog(const base::variant::Variant& data,
+                                        framework::UIViewModel* view_model,
+                                        std::shared_ptr<framework::Context> context,
+                                        std::function<void()> on_confirm,
+                                        std::function<void()> on_cancel);
+// Switches to the invited account and joins the meeting with it.
+bool HandleSwitchAccountWhenShowInvitedMemberOnlyDialog(const std::string& meeting_code,
+                                                        const std::string& corp_id,
+                                                        const std::string& account_corp_id,
+                                                        const std::string& app_uid);
+// Host side: the switches asked for, each {"meeting_code", "corp_id", "account_corp_id",
+// "app_uid"}.
+const std::vector<base::variant::Variant>& InvitedAccountSwitches();
+void ClearInvitedAccountSwitches();
+inline constexpr uint32_t kTextInvitedOnly = 0x6A4E1D30;
+inline constexpr uint32_t kTextInvitedOnlyOk = 0x6A4E1D31;
+
+inline constexpr uint32_t kTextJoinFailedTitle = 0x6A4E1D10;
+inline constexpr uint32_t kTextJoinFailedMore = 0x6A4E1D11;
+inline constexpr uint32_t kTextJoinFailedClose = 0x6A4E1D12;
+inline constexpr uint32_t kTextCertifyTitle = 0x6A4E1D20;
+inline constexpr uint32_t kTextCertifyContent = 0x6A4E1D21;
+inline constexpr uint32_t kTextCertifyYes = 0x6A4E1D22;
+inline constexpr uint32_t kTextCertifyNo = 0x6A4E1D23;
 
 }  // namespace orvane_common::utils::join

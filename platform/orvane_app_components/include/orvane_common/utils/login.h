@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/variant/variant.h"
+
 namespace orvane_common::utils::login {
 
 // Reports what the user did about a policy (agreed to the data of |scene| crossing borders,
@@ -21,5 +23,21 @@ struct RightlyActionReport {
 };
 const std::vector<RightlyActionReport>& RightlyActionReports();
 void ClearRightlyActionReports();
+
+// Whether the user may be taken to the list of their identities now; false fills |reason|
+// with the text to show.
+bool GetCanRouteToIdentityList(std::string& reason, const base::variant::Variant& options);
+// Host side: the answer and the reason given (may go; no reason until set).
+void SetCanRouteToIdentityList(bool can_route, const std::string& reason);
+
+// Starts the switch to another account of the user for |scene|.
+void SwitchAccount(base::variant::Variant* params, const std::string& scene);
+// Host side: every switch asked for, oldest first.
+struct SwitchAccountRequest {
+  base::variant::Variant params;
+  std::string scene;
+};
+const std::vector<SwitchAccountRequest>& SwitchAccountRequests();
+void ClearSwitchAccountRequests();
 
 }  // namespace orvane_common::utils::login

@@ -1,0 +1,264 @@
+// Meetings only invited or enterprise members may join: go on into the waiting room,
+// switch to an account that is admitted, or stop.
+#include <memory>
+#include <string>
+
+#include "base/log/log.h"
+#include "framework/module/app_model_ids.h"
+#include "framework/module/module_service.h"
+#include "framework/presenter.h"
+#include "orvane_common/utils/analytics.h"
+#include "orvane_common/utils/common_utils.h"
+#include "orvane_common/utils/join.h"
+#include "orvane_common/utils/login.h"
+#include "viewmodel/join_view_model.h"
+#include "viewmodel/join_view_model_ids.h"
+
+namespace join_meeting {
+
+namespace fm = framework::module;
+namespace analytics = orvane_common::utils::analytics;
+using base::variant::Variant;
+using namespace join_page;  // NOLINT(google-build-using-namespace)
+
+namespace {
+
+constexpr int32_t kCallFuncSwitchAccountAndJoin = 78;
+constexpr int32_t kAlertTypeInvited = 1;
+constexpr uint32_t kTextLimitTitle = 0xB28E6EBF;
+constexpr uint32_t kTextInvitedContent = 0xA131CE8B;
+constexpr uint32_t kTextSameCorpContent = 0x90B80319;
+constexpr uint32_t kTextSwitchOnlyContent = 0x39FAB566;
+constexpr uint32_t kTextMembershipLimit = 0xCE080304;
+constexpr uint32_t kTextMembershipLimitOk = 0x985A925E;
+constexpr uint32_t kTextEnterWaitingRoom = 0x47528D56;
+constexpr uint32_t kLibTextSwitchAccount = 0x4ADF6191;
+constexpr uint32_t kLibTextCancel = 0x70FEC6DF;
+constexpr int64_t kNoAlert = -1;
+
+constexpr const char* kReportExposure = "e#set_limit_waiting_room_toast#exposure";
+constexpr const char* kReportSwitch = "e#set_limit_waiting_room_toast#switch_account#click";
+constexpr const char* kReportEnter = "e#set_limit_waiting_room_toast#enter_waiting_room#click";
+constexpr const char* kReportCancel = "e#set_limit_waiting_room_toast#cancel#click";
+
+std::string Lib(uint32_t id) { return orvane_common::utils::GetLocalizedString(id); }
+
+}  // namespace
+
+void JoinViewModel::OnEventCheckMeetingInvitedMemberOnly(const Variant* params) {
+  if (!params) {
+    BASE_LOG(base::log::kLevelError) << "null params";
+    return;
+  }
+  BASE_LOG(base::log::kLevelDebug) << "check meeting invited member only complete, result: "
+                                   << params->ToLogString();
+  const bool can_join = params->GetBool("can_join_waiting_room");
+  const bool invited = params->GetBool("is_exit_invited_account");
+  if (!can_join || invited) {
+    Variant empty = Variant::MakeMap();
+    SetStatefulData(kStateMembersOnly, &empty);
+  }
+  Variant data = *params;
+  data.Set("meeting_code", querying_code_);
+  if (can_join) {
+    ShowInvitedMemberOnlyJoinWaitingRoomAndSwitchAccountAlert(&data);
+  } else {
+    orvane_common::utils::join::OnEventShowInvitedMemberOnlyDialog(data, this, context(), {}, {});
+  }
+}
+
+void JoinViewModel::ShowInvitedMemberOnlyJoinWaitingRoomAndSwitchAccountAlert(const Variant* data) {
+  if (!data) {
+    BASE_LOG(base::log::kLevelError) << "params is null";
+    return;
+  }
+  if (!data->GetBool("is_exit_invited_account")) {
+    BASE_LOG(base::log::kLevelDebug)
+        << "only invited member join meeting, and ont invited account, enter waiting room";
+    ContinueWithCachedQueryResponse();
+    return;
+  }
+  const std::string code = data->GetString("meeting_code");
+  const std::string corp_id = data->GetString("corp_id");
+  const std::string account_corp_id = data->GetString("account_corp_id");
+  const std::string app_uid = data->GetString("app_uid");
+  std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
+  AlertBuilder(this)
+      .SetType(kAlertTypeInvited)
+      .SetTitle(GetLocalizedString(kTextLimitTitle))
+      .SetContent(GetLocalizedString(kTextInvitedContent))
+      .SetPositiveText(Lib(kLibTextSwitchAccount))
+      .SetNeutralText(GetLocalizedString(kTextEnterWaitingRoom))
+      .SetNegativeText(Lib(kLibTextCancel))
+      .SetTopMost(true)
+      .SetInteractiveFunc([weak, code, corp_id, account_corp_id, app_uid](int64_t, int32_t button,
+                                                                          const Variant*) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (button == framework::kAlertButtonPositive) {
+          analytics::LogEvent(kReportSwitch);
+          orvane_common::utils::join::HandleSwitchAccountWhenShowInvitedMemberOnlyDialog(
+              code, corp_id, account_corp_id, app_uid);
+        } else if (button == framework::kAlertButtonNeutral) {
+          BASE_LOG(base::log::kLevelDebug) << "only invited member click join waiting room";
+          analytics::LogEvent(kReportEnter);
+          self->ContinueWithCachedQueryResponse();
+        } else {
+          BASE_LOG(base::log::kLevelDebug) << "only invited member click cancel";
+          analytics::LogEvent(kReportCancel);
+        }
+      })
+      .Show();
+  analytics::LogEvent(kReportExposure);
+}
+
+void JoinViewModel::OnEventCheckMeetingEnterpriseOnly(const Variant* params) {
+  analytics::LogEvent("mainpage_enterpriseonlylayer_null_null_null_null_explore");
+  const Variant payload = params ? *params : Variant::MakeMap();
+  const bool can_join = payload.GetBool("can_join_waiting_room");
+  const bool same_corp = payload.GetBool("is_exist_same_corp_account");
+  if (can_join && !same_corp) {
+    ShowJoinWaitingRoomAndSwitchAccountAlert(payload);
+    return;
+  }
+  Variant empty = Variant::MakeMap();
+  SetStatefulData(kStateMembersOnly, &empty);
+  if (can_join) {
+    ShowJoinWaitingRoomAndSwitchAccountAlert(payload);
+  } else {
+    ShowSwitchAccountAlert(payload);
+  }
+}
+
+bool JoinViewModel::IsSwitchAccountAlertOpen() {
+  if (switch_account_alert_id_ == kNoAlert) return false;
+  // Closed by the framework without an answer (the page's alerts disposed, for one): the
+  // alert is gone and must not block the next one.
+  if (!framework::internal::IsAlertKnown(switch_account_alert_id_)) {
+    switch_account_alert_id_ = kNoAlert;
+    return false;
+  }
+  return true;
+}
+
+void JoinViewModel::ShowJoinWaitingRoomAndSwitchAccountAlert(const Variant& payload) {
+  if (IsSwitchAccountAlertOpen()) {
+    BASE_LOG(base::log::kLevelWarning) << "switch_account_alert_ptr is error";
+    return;
+  }
+  const bool same_corp = payload.GetBool("is_exist_same_corp_account");
+  BASE_LOG(base::log::kLevelDebug)
+      << "show join waiting room and switch account alert, is_exist_same_corp_account: "
+      << same_corp;
+  if (!same_corp) {
+    BASE_LOG(base::log::kLevelDebug) << "not exist same account, join meeting continue";
+    ContinueWithCachedQueryResponse();
+    return;
+  }
+  std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
+  AlertBuilder builder(this);
+  builder.SetTitle(GetLocalizedString(kTextLimitTitle))
+      .SetContent(GetLocalizedString(kTextSameCorpContent))
+      .SetPositiveText(Lib(kLibTextSwitchAccount))
+      .SetNeutralText(Lib(kTextEnterWaitingRoom))
+      .SetNegativeText(Lib(kLibTextCancel))
+      .SetTopMost(true)
+      .SetInteractiveFunc([weak, payload](int64_t, int32_t button, const Variant*) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->switch_account_alert_id_ = kNoAlert;
+        if (button == framework::kAlertButtonPositive) {
+          analytics::LogEvent(kReportSwitch);
+          self->SwitchAccountBtnClick(payload);
+        } else if (button == framework::kAlertButtonNeutral) {
+          analytics::LogEvent(kReportEnter);
+          BASE_LOG(base::log::kLevelDebug) << "join waiting room btn click, join meeting continue";
+          self->ContinueWithCachedQueryResponse();
+        } else {
+          analytics::LogEvent(kReportCancel);
+        }
+      });
+  switch_account_alert_id_ = builder.Create();
+  builder.Show();
+  analytics::LogEvent(kReportExposure);
+}
+
+void JoinViewModel::ShowSwitchAccountAlert(const Variant& payload) {
+  if (IsSwitchAccountAlertOpen()) {
+    BASE_LOG(base::log::kLevelWarning) << "switch_account_alert_ptr is error";
+    return;
+  }
+  const bool same_corp = payload.GetBool("is_exist_same_corp_account");
+  BASE_LOG(base::log::kLevelDebug) << "show switch account alert, is_exist_same_corp_account: "
+                                   << same_corp;
+  std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
+  AlertBuilder builder(this);
+  if (same_corp) {
+    builder.SetTitle(GetLocalizedString(kTextLimitTitle))
+        .SetContent(GetLocalizedString(kTextSwitchOnlyContent))
+        .SetPositiveText(Lib(kLibTextSwitchAccount))
+        .SetNegativeText(Lib(kLibTextCancel))
+        .SetTopMost(true)
+        .SetInteractiveFunc([weak, payload](int64_t, int32_t button, const Variant*) {
+          auto self = weak.lock();
+          if (!self) return;
+          self->switch_account_alert_id_ = kNoAlert;
+          if (button == framework::kAlertButtonPositive) {
+            self->SwitchAccountBtnClick(payload);
+          } else {
+            analytics::LogEvent("mainpage_enterpriseonlylayer_null_cancel_null_null_click");
+          }
+        });
+  } else {
+    builder.SetTitle("")
+        .SetContent(GetLocalizedString(kTextMembershipLimit))
+        .SetPositiveText(GetLocalizedString(kTextMembershipLimitOk))
+        .SetTopMost(true)
+        .SetFrozenMode(false)
+        .SetInteractiveFunc([weak](int64_t, int32_t button, const Variant*) {
+          auto self = weak.lock();
+          if (!self) return;
+          self->switch_account_alert_id_ = kNoAlert;
+          if (button != framework::kAlertButtonPositive) {
+            analytics::LogEvent("join_meeting_membership_limit_cancel");
+          }
+        });
+  }
+  switch_account_alert_id_ = builder.Create();
+  builder.Show();
+}
+
+void JoinViewModel::SwitchAccountBtnClick(const Variant& payload) {
+  BASE_LOG(base::log::kLevelDebug) << "switch account btn click";
+  std::string reason;
+  if (!orvane_common::utils::login::GetCanRouteToIdentityList(reason, Variant())) {
+    ShowToast(0, reason, kToastDurationMs, 0, "", "");
+  } else {
+    if (!response_meeting_code_.empty()) {
+      if (auto pre_meeting = fm::GetAppModuleModel(fm::kPreMeetingModelId)) {
+        Variant input{{"switch_crop_id", payload.GetString("corp_id")},
+                      {"switch_account_corp_id", payload.GetString("account_corp_id")},
+                      {"switch_app_uid", payload.GetString("app_uid")},
+                      {"join_meeting_code", response_meeting_code_}};
+        pre_meeting->SyncCall(kCallFuncSwitchAccountAndJoin, &input, nullptr);
+      }
+    }
+    Variant params = payload;
+    params.Set("loading_dependent_scheme", kJoinPageUri);
+    orvane_common::utils::login::SwitchAccount(
+        &params, "switch_account_scene_enterprise_internal_join_meeting");
+  }
+  analytics::LogEvent("mainpage_enterpriseonlylayer_null_change_null_null_click");
+}
+
+void JoinViewModel::ContinueWithCachedQueryResponse() {
+  if (!cached_query_meeting_response_) {
+    BASE_LOG(base::log::kLevelWarning) << "cached_query_meeting_response_ is nullptr";
+    return;
+  }
+  // Copied: the lookup's handling may replace the cached response.
+  const Variant response = *cached_query_meeting_response_;
+  HandleQueryMeetingItemResult(&response);
+}
+
+}  // namespace join_meeting

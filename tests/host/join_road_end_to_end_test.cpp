@@ -1,0 +1,197 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/module/app_model_ids.h"
+#include "framework/module/module_service.h"
+#include "host/demo_walk.h"
+#include "host/host_app.h"
+#include "host/host_pages.h"
+#include "support/scripted_host.h"
+
+namespace orvane_host {
+namespace {
+
+namespace fm = framework::module;
+using base::variant::Variant;
+
+constexpr int kWaitMs = 8000;
+constexpr const char* kSecret = "2468";
+constexpr const char* kWrongSecret = "1357";
+
+QLineEdit* LineOf(QWidget* window, const char* name) {
+  QWidget* field = window ? window->findChild<QWidget*>(name) : nullptr;
+  if (!field) return nullptr;
+  if (auto* edit = qobject_cast<QLineEdit*>(field)) return edit;
+  return field->findChild<QLineEdit*>();
+}
+
+void Retype(QLineEdit* edit, const QString& text) {
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClicks(edit, text);
+}
+
+QDialog* OpenAlert() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "alert" && window->isVisible()) return qobject_cast<QDialog*>(window);
+  }
+  return nullptr;
+}
+
+// The sample host with the module, its join page opened as --open would.
+class JoinRoadEndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!QFileInfo::exists(DefaultModulePath())) GTEST_SKIP() << "module not built";
+    HostOptions options;
+    options.module_path = DefaultModulePath();
+    options.scenario_path = DefaultScenarioPath();
+    options.open_uri = DemoRoad::kJoinUri;
+    app_ = std::make_unique<HostApp>(options);
+    ASSERT_TRUE(app_->Start());
+    auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
+    ASSERT_NE(session, nullptr);
+    session->Subscribe(1, this, [this](Variant* payload) {
+      join_results_.push_back(payload ? payload->GetInt32("result", -1) : -1);
+    });
+  }
+  void TearDown() override {
+    if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) session->Unsubscribe(this);
+    app_.reset();
+  }
+
+  QWidget* JoinPage() {
+    QWidget* page = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (page = FindWindowWithChild(QStringLiteral("join_button"))) != nullptr; },
+        kWaitMs));
+    return page;
+  }
+  void TypeAndJoin(QWidget* page, const std::string& code) {
+    Retype(LineOf(page, "meeting_code_edit"), QString::fromStdString(code));
+    Retype(LineOf(page, "nickname_edit"), QStringLiteral("Road Tester"));
+    auto* join = page->findChild<QAbstractButton*>("join_button");
+    ASSERT_NE(join, nullptr);
+    ASSERT_TRUE(join->isEnabled());
+    QTest::mouseClick(join, Qt::LeftButton);
+  }
+  QWidget* PasswordDialog() {
+    QWidget* dialog = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (dialog = FindWindowWithChild(QStringLiteral("password_edit"))) != nullptr; },
+        kWaitMs));
+    return dialog;
+  }
+  void AnswerPassword(QWidget* dialog, const char* password) {
+    Retype(LineOf(dialog, "password_edit"), QString::fromLatin1(password));
+    auto* confirm = dialog->findChild<QAbstractButton*>("confirm_button");
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->isEnabled(); }, kWaitMs));
+    QTest::mouseClick(confirm, Qt::LeftButton);
+  }
+  bool WaitForResult(int32_t result) {
+    return QTest::qWaitFor(
+        [&] { return !join_results_.empty() && join_results_.back() == result; }, kWaitMs);
+  }
+  bool InMeetingPageOpen() {
+    QWidget* window = app_->FindWindow(DemoRoad::kInMeetingUri);
+    return window && window->objectName() == "host_page" && window->isVisible() &&
+           window->windowTitle().contains("inmeeting");
+  }
+
+  testing_support::LogCapture log_;
+  testing_support::AnalyticsCapture analytics_;
+  std::unique_ptr<HostApp> app_;
+  std::vector<int32_t> join_results_;
+};
+
+TEST_F(JoinRoadEndToEndTest, ThePasswordRoadReachesTheMeetingAndAFailureShowsItsAlert) {
+  QWidget* page = JoinPage();
+  ASSERT_NE(page, nullptr);
+  TypeAndJoin(page, "200 200 200");
+  QWidget* dialog = PasswordDialog();
+  ASSERT_NE(dialog, nullptr);
+
+  AnswerPassword(dialog, kWrongSecret);
+  ASSERT_TRUE(WaitForResult(13402));
+  // The dialog stays for a second try.
+  ASSERT_EQ(FindWindowWithChild(QStringLiteral("password_edit")), dialog);
+  AnswerPassword(dialog, kSecret);
+  ASSERT_TRUE(WaitForResult(0));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return InMeetingPageOpen(); }, kWaitMs));
+
+  // A meeting whose join the host refuses with a rules violation: its alert, the host's
+  // text, and the page back to idle once answered.
+  fm::Dispatcher::GetInstance()->Finish(DemoRoad::kInMeetingUri);
+  auto future = fm::Navigator::Of(fm::Navigator::application_context, 1)
+                    .Push(DemoRoad::kJoinUri, Variant());
+  ASSERT_FALSE(future.HasError());
+  page = JoinPage();
+  ASSERT_NE(page, nullptr);
+  TypeAndJoin(page, "600600600");
+  ASSERT_TRUE(WaitForResult(13413));
+  QDialog* alert = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (alert = OpenAlert()) != nullptr; }, kWaitMs));
+  auto* content = alert->findChild<QLabel*>("content");
+  ASSERT_NE(content, nullptr);
+  EXPECT_EQ(content->text().toStdString(), "This meeting was closed for breaking the rules.");
+  auto* join = page->findChild<QAbstractButton*>("join_button");
+  auto* positive = alert->findChild<QAbstractButton*>("positive");
+  ASSERT_NE(positive, nullptr);
+  QTest::mouseClick(positive, Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return OpenAlert() == nullptr && join->isEnabled(); }, kWaitMs));
+
+  for (const auto& record : log_.records()) {
+    EXPECT_EQ(record.text.find(kSecret), std::string::npos) << record.text;
+    EXPECT_EQ(record.text.find(kWrongSecret), std::string::npos) << record.text;
+  }
+  for (const auto& event : analytics_.events()) {
+    for (const auto& [key, value] : event.properties) {
+      EXPECT_EQ(value.find(kSecret), std::string::npos) << event.name << " " << key;
+      EXPECT_EQ(value.find(kWrongSecret), std::string::npos) << event.name << " " << key;
+    }
+  }
+}
+
+TEST(DemoRoadTest, TheDemoWalksTheRoadToTheMeetingWithScreenshots) {
+  if (!QFileInfo::exists(DefaultModulePath())) GTEST_SKIP() << "module not built";
+  QTemporaryDir out;
+  ASSERT_TRUE(out.isValid());
+  HostOptions options;
+  options.module_path = DefaultModulePath();
+  options.scenario_path = DefaultScenarioPath();
+  options.demo = true;
+  options.screenshot = out.path();
+  testing_support::LogCapture log;
+  int exit_code = -1;
+  {
+    HostApp app(options);
+    ASSERT_TRUE(app.Start());
+    // Ends a walk that hangs instead of hanging the tests.
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(99); });
+    exit_code = QApplication::exec();
+  }
+  EXPECT_EQ(exit_code, kExitOk);
+  for (const char* name : {"road-01-join.png", "road-02-password.png", "road-03-in_meeting.png"}) {
+    EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath(name))) << name;
+  }
+  for (const auto& record : log.records()) {
+    EXPECT_EQ(record.text.find(kSecret), std::string::npos) << record.text;
+  }
+}
+
+}  // namespace
+}  // namespace orvane_host

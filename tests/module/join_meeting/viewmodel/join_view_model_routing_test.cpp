@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "module/join_meeting/viewmodel/join_view_model_road_fixture.h"
+
+namespace join_view_model_test {
+namespace {
+
+constexpr int32_t kEventRouterToInMeeting = 17;
+constexpr int32_t kEventSelfMoveToWarmup = 35;
+constexpr const char* kWarmupUri = "orvane://page/warmup_media";
+namespace warmup_cmd {
+constexpr int32_t kPageParams = 3;
+constexpr int32_t kSameMeeting = 4;
+constexpr int32_t kShowing = 6;
+constexpr int32_t kJoinParams = 7;
+constexpr int32_t kShown = 9;
+}  // namespace warmup_cmd
+
+class JoinRoutingTest : public JoinRoadTest {
+ protected:
+  // A password meeting joined by this page, its dialog still up.
+  void IssueJoin() {
+    item_ = MeetingItem("500500500", 5005, {{"need_auth", true}});
+    Find(item_);
+    JoinWithPassword(ViewJoin(item_, "pw-5005"));
+    ASSERT_TRUE(vm_->is_join_request());
+    ClearRecords();
+    Host(fm::kWebinarWarmupModelId).ClearCalls();
+  }
+  void Route(Variant payload) {
+    Host(fm::kMeetingSessionModelId).Fire(kEventRouterToInMeeting, std::move(payload));
+  }
+  void MoveToWarmup(uint64_t meeting_id, const std::string& code) {
+    Host(fm::kMeetingSessionModelId)
+        .Fire(kEventSelfMoveToWarmup, Map({{"meeting_id", meeting_id}, {"meeting_code", code}}));
+  }
+  void SetWarmup(bool showing, bool same) {
+    auto& warmup = Host(fm::kWebinarWarmupModelId);
+    warmup.SetAnswerValue(warmup_cmd::kShowing, Variant(showing));
+    warmup.SetAnswerValue(warmup_cmd::kSameMeeting, Variant(same));
+  }
+  std::vector<int32_t> WarmupCommands() {
+    std::vector<int32_t> cmds;
+    for (const auto& call : Host(fm::kWebinarWarmupModelId).calls()) cmds.push_back(call.cmd);
+    return cmds;
+  }
+  std::vector<testing_support::NavigatorCall> Navigation() { return host_.navigator().calls(); }
+
+  Variant item_;
+};
+
+TEST_F(JoinRoutingTest, TheRoomTypeChoosesTheInMeetingState) {
+  struct Case {
+    const char* name;
+    Variant payload;
+    int32_t state;
+  } cases[] = {
+      {"waiting room", Map({{"room_type", 1}, {"meeting_id", uint64_t{5005}}}), page::kStateJoinedRoomType1},
+      {"meeting", Map({{"room_type", 0}}), page::kStateJoined},
+      {"no room type", Map({}), page::kStateJoined},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    IssueJoin();
+    ASSERT_TRUE(Dialog().GetBool("dialog_visible"));
+    Route(c.payload);
+    ASSERT_EQ(states_.Numbers(), std::vector<int32_t>{c.state});
+    EXPECT_EQ(states_.Last()->data, c.payload);
+    EXPECT_FALSE(Dialog().GetBool("dialog_visible", true));
+    Host(fm::kMeetingSessionModelId).Fire(host_event::kJoinComplete, Map({{"result", 0}}));
+  }
+}
+
+TEST_F(JoinRoutingTest, RoutingNeedsTheJoinStillOutstanding) {
+  IssueJoin();
+  // The host's order for a join that reaches the meeting is 17, then 1; the other order
+  // finds the request already answered.
+  Host(fm::kMeetingSessionModelId).Fire(host_event::kJoinComplete, Map({{"result", 0}}));
+  Route(Map({{"room_type", 0}}));
+  EXPECT_TRUE(states_.Numbers().empty());
+  EXPECT_TRUE(host_.log().Contains(base::log::kLevelDebug, "is_join_request_ 0"));
+}
+
+TEST_F(JoinRoutingTest, RoutingLeavesTheDialogOfAJoinNotIssued) {
+  item_ = MeetingItem("500500501", 5006, {{"need_auth", true}});
+  Find(item_);
+  ASSERT_TRUE(Dialog().GetBool("dialog_visible"));
+  ClearRecords();
+  Route(Map({{"room_type", 0}}));
+  EXPECT_TRUE(states_.Numbers().empty());
+  EXPECT_TRUE(Dialog().GetBool("dialog_visible"));
+}
+
+TEST_F(JoinRoutingTest, GoInMeetingPushesTheInMeetingPageWithTheSwitchFlag) {
+  Handle(page::kActionGoInMeeting,
+         Map({{"meeting_code", "500500500"}, {"from_where", "orvane://page/premeeting/join"}}));
+  auto pushes = host_.navigator().CallsOf("Push");
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0].uri, "orvane://page/inmeeting");
+  EXPECT_EQ(pushes[0].stack, framework::kPageStackOwn);
+  EXPECT_EQ(pushes[0].value.GetString("meeting_code"), "500500500");
+  EXPECT_EQ(pushes[0].value.GetString("from_where"), "orvane://page/premeeting/join");
+  EXPECT_TRUE(pushes[0].value.HasKey("from_native"));
+}
+
+TEST_F(JoinRoutingTest, AWebinarWithoutAnOpenWarmupGoesToItsWarmup) {
+  IssueJoin();
+  SetWarmup(false, false);
+  MoveToWarmup(7007, "700700700");
+  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateToWarmup});
+  EXPECT_EQ(vm_->join_params().GetUint64("meeting_id"), 7007u);
+  auto joins = Host(fm::kWebinarWarmupModelId).CallsOf(warmup_cmd::kJoinParams);
+  ASSERT_EQ(joins.size(), 1u);
+  EXPECT_EQ(joins[0].input.GetUint64("meeting_id"), 7007u);
+  auto pushes = host_.navigator().CallsOf("Push");
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0].uri, kWarmupUri);
+  EXPECT_EQ(pushes[0].value.GetUint64("meeting_id"), 7007u);
+  EXPECT_EQ(pushes[0].value.GetString("meeting_code"), "700700700");
+  EXPECT_EQ(pushes[0].value.GetString("nickname"), "Alex");
+  EXPECT_FALSE(Dialog().GetBool("dialog_visible", true));
+  EXPECT_EQ(Host(fm::kWebinarWarmupModelId).CallCount(warmup_cmd::kShown), 0u);
+}
+
+TEST_F(JoinRoutingTest, TheSameWebinarsWarmupIsShownAgain) {
+  SetWarmup(true, true);
+  MoveToWarmup(7007, "700700700");
+  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateToWarmup});
+  EXPECT_EQ(Host(fm::kWebinarWarmupModelId).CallCount(warmup_cmd::kJoinParams), 0u);
+  EXPECT_EQ(Host(fm::kWebinarWarmupModelId).CallCount(warmup_cmd::kShown), 1u);
+  auto pushes = host_.navigator().CallsOf("Push");
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0].uri, kWarmupUri);
+}
+
+TEST_F(JoinRoutingTest, AnotherWebinarsWarmupAsksFirst) {
+  for (int32_t button : {framework::kAlertButtonPositive, framework::kAlertButtonNegative}) {
+    SCOPED_TRACE(button);
+    IssueJoin();
+    SetWarmup(true, false);
+    MoveToWarmup(8008, "800800800");
+    auto* alert = host_.presenter().LastAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->spec.title, Loc(0x645A07FD));
+    EXPECT_EQ(alert->spec.content, " ");
+    EXPECT_EQ(alert->spec.type, 2);
+    EXPECT_EQ(alert->spec.positive_text, Loc(0xFBB7BF59));
+    EXPECT_EQ(alert->spec.negative_text, Loc(0x833B933A));
+    // Nothing is closed or sent before the answer.
+    EXPECT_TRUE(Navigation().empty());
+    EXPECT_TRUE(states_.Numbers().empty());
+    Host(fm::kWebinarWarmupModelId).ClearCalls();
+
+    host_.presenter().PressLast(button);
+    if (button == framework::kAlertButtonPositive) {
+      EXPECT_EQ(WarmupCommands(), (std::vector<int32_t>{warmup_cmd::kJoinParams,
+                                                        warmup_cmd::kPageParams,
+                                                        warmup_cmd::kShown}));
+      EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateToWarmup});
+      auto calls = Navigation();
+      ASSERT_EQ(calls.size(), 2u);
+      EXPECT_EQ(calls[0].operation, "PopOther");
+      EXPECT_EQ(calls[0].uri, kWarmupUri);
+      EXPECT_EQ(calls[1].operation, "Push");
+      EXPECT_EQ(calls[1].value.GetUint64("meeting_id"), 8008u);
+      // The confirm log names the meeting only.
+      for (const auto& record : host_.log().records()) {
+        EXPECT_EQ(record.text.find("pw-5005"), std::string::npos) << record.text;
+        EXPECT_EQ(record.text.find("Alex"), std::string::npos) << record.text;
+      }
+    } else {
+      EXPECT_TRUE(WarmupCommands().empty());
+      EXPECT_TRUE(Navigation().empty());
+      EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
+    }
+  }
+}
+
+TEST_F(JoinRoutingTest, AnEmptyWarmupAnswerMeansNoneOpen) {
+  Host(fm::kWebinarWarmupModelId).SetAnswerValue(warmup_cmd::kShowing, Variant());
+  MoveToWarmup(9009, "900900900");
+  EXPECT_EQ(Host(fm::kWebinarWarmupModelId).CallCount(warmup_cmd::kJoinParams), 1u);
+  EXPECT_TRUE(host_.presenter().alerts().empty());
+}
+
+}  // namespace
+}  // namespace join_view_model_test
