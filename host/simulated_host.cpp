@@ -34,6 +34,7 @@ constexpr int32_t kCurrentMeetingInfoCmd = 3;
 constexpr int32_t kJoinMeetingCmd = 12;
 constexpr int32_t kCancelJoinMeetingCmd = 24;
 constexpr int32_t kJoinBeginByClickCmd = 48;
+constexpr int32_t kAnswerSelectJoinModeCmd = 74;
 
 // Authorization as the client reports it.
 constexpr int32_t kAuthStateAuthorized = 2;
@@ -87,6 +88,13 @@ Variant MeetingItemOf(const ScenarioMeeting& meeting) {
   item.Set("need_password", meeting.kind == "password");
   item.Set("need_auth", meeting.kind == "password");
   if (!meeting.pmi_code.empty()) item.Set("pmi_code", meeting.pmi_code);
+  // The account is already in this meeting on another device: the page asks how to join.
+  if (meeting.kind == "other_device") {
+    item.Set("multi_join_info", Variant{{"support_multi_join", true},
+                                        {"joined_instances", 1u},
+                                        {"enable_select_multi", true},
+                                        {"meeting_id", static_cast<uint64_t>(meeting.meeting_id)}});
+  }
   return item;
 }
 
@@ -265,6 +273,11 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
     return true;
   });
   script.SetAnswer(kJoinBeginByClickCmd, [](const Variant&, Variant*) { return true; });
+  // The page's answer to a join-mode request; the simulated host never asks for one itself.
+  script.SetAnswer(kAnswerSelectJoinModeCmd, [](const Variant& input, Variant*) {
+    BASE_LOG(base::log::kLevelInfo) << "join mode answered: " << input.GetInt32("join_meeting_type");
+    return true;
+  });
 
   script.SetAnswer(kJoinMeetingCmd, [weak_script, state, scenario = scenario_](
                                         const Variant& input, Variant* out) {

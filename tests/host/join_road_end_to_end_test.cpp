@@ -166,6 +166,17 @@ TEST_F(JoinRoadEndToEndTest, ThePasswordRoadReachesTheMeetingAndAFailureShowsIts
   }
 }
 
+TEST_F(JoinRoadEndToEndTest, AnAccountInTheMeetingElsewhereIsAskedHowToJoin) {
+  QWidget* page = JoinPage();
+  ASSERT_NE(page, nullptr);
+  TypeAndJoin(page, "800800800");
+  // The choice page comes first; no join is sent before the user has chosen.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return app_->FindWindow("orvane://page/premeeting/select_join_mode") != nullptr; },
+      kWaitMs));
+  EXPECT_TRUE(join_results_.empty());
+}
+
 TEST(DemoRoadTest, TheDemoWalksTheRoadToTheMeetingWithScreenshots) {
   if (!QFileInfo::exists(DefaultModulePath())) GTEST_SKIP() << "module not built";
   QTemporaryDir out;

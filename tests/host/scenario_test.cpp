@@ -17,7 +17,7 @@ TEST(ScenarioTest, LoadsTheDefaultScenario) {
   EXPECT_EQ(scenario->user.app_uid, "u-1001");
   EXPECT_EQ(scenario->user.unique_id, "u-1001");  // falls back to the app uid
   EXPECT_TRUE(scenario->user.authenticated);
-  ASSERT_EQ(scenario->meetings.size(), 7u);
+  ASSERT_EQ(scenario->meetings.size(), 8u);
 
   const ScenarioMeeting* board = scenario->FindMeeting("200 200 200");
   ASSERT_NE(board, nullptr);

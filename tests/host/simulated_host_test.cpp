@@ -471,5 +471,40 @@ TEST_F(SimulatedJoinTest, ACancelledJoinNeverAnswers) {
   ASSERT_TRUE(RunUntil([&] { return events_.size() == 2; }));
 }
 
+TEST(SimulatedHostOtherDeviceTest, AMeetingJoinedElsewhereAsksForTheJoinMode) {
+  SimulatedHost host{ParsedScenario(R"({"meetings": [
+    {"meeting_code": "800800800", "meeting_id": 8008, "subject": "Phone", "kind": "other_device"},
+    {"meeting_code": "100100100", "meeting_id": 1001, "subject": "Weekly sync", "kind": "plain"}
+  ]})")};
+  host.Install();
+  auto model = fm::GetAppModuleModel(fm::kPreMeetingModelId);
+  ASSERT_NE(model, nullptr);
+  for (const char* code : {"800800800", "100100100"}) {
+    SCOPED_TRACE(code);
+    int caller = 0;
+    std::vector<Variant> answers;
+    model->Subscribe(SimulatedHost::kMeetingLookupEvent, &caller,
+                     [&](Variant* payload) { answers.push_back(*payload); });
+    Variant input{{"meeting_code", code}};
+    Variant out;
+    ASSERT_TRUE(model->P2PCall(&caller, 4, &input, &out));
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
+    const Variant& multi = answers.front().Get("meeting_item").Get("multi_join_info");
+    if (std::string(code) == "800800800") {
+      EXPECT_TRUE(multi.GetBool("support_multi_join"));
+      EXPECT_EQ(multi.GetUint32("joined_instances"), 1u);
+      EXPECT_TRUE(multi.GetBool("enable_select_multi"));
+    } else {
+      EXPECT_TRUE(multi.IsNull());
+    }
+    model->Unsubscribe(&caller);
+  }
+  // The page's answer to a join-mode request is taken.
+  auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
+  ASSERT_NE(session, nullptr);
+  Variant answer{{"join_meeting_type", 1}};
+  EXPECT_TRUE(session->SyncCall(74, &answer, nullptr));
+}
+
 }  // namespace
 }  // namespace orvane_host

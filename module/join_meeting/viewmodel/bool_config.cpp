@@ -8,6 +8,7 @@ namespace join_meeting {
 
 namespace {
 constexpr int32_t kCallFuncReadSetting = 3;
+constexpr int32_t kCallFuncWriteSetting = 4;
 }  // namespace
 
 bool GetBoolConfig(const BoolConfigItem& item) {
@@ -17,6 +18,14 @@ bool GetBoolConfig(const BoolConfigItem& item) {
   base::variant::Variant value;
   if (!settings->SyncCall(kCallFuncReadSetting, &request, &value)) return item.def_value;
   return value.ToBool(item.def_value);
+}
+
+void SetBoolConfig(const BoolConfigItem& item, bool value) {
+  auto settings = framework::module::GetAppModuleModel(framework::module::kLocalSettingModelId);
+  if (!settings) return;
+  base::variant::Variant request = base::variant::Variant::MakeMap();
+  request.Set(item.key, value);
+  settings->SyncCall(kCallFuncWriteSetting, &request, nullptr);
 }
 
 }  // namespace join_meeting

@@ -19,5 +19,7 @@ inline constexpr BoolConfigItem kCustomNicknameSwitchModifyConfig{
 // The setting from the host's local settings; its default when the settings model is
 // missing, the read fails or the answer is not a bool.
 bool GetBoolConfig(const BoolConfigItem& item);
+// Writes the setting into the host's local settings; the answer is not read.
+void SetBoolConfig(const BoolConfigItem& item, bool value);
 
 }  // namespace join_meeting

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "base/threading/future.h"
 #include "base/variant/variant.h"
 #include "framework/model.h"
 #include "framework/view_model.h"
@@ -82,6 +83,10 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
   void UpdateFromNativeParam(Variant& params) const;
   // The page's meaning of "not_connect_local_audio_device" for a payload of |join_from|.
   static bool UpdateNotConnectLocalAudioDeviceParam(bool value, int32_t join_from);
+  // Stores the nickname of a join (and the switch, when saving is enabled) for the next visit.
+  void UpdateCustomNicknameData(const Variant* params);
+  // The stored custom nickname, else the signed-in account's nickname.
+  std::string DoGetCustomNickname();
 
  private:
   // Life cycle.
@@ -126,6 +131,8 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
   void SetJoinMeetingBeginByClick();
   void HandleCancelJoinMeeting(const Variant* param);
   void ShowSelectJoinModeIfNeed(const Variant* param);
+  // Opens the select-join-mode page; its future completes with the page's pop result.
+  base::threading::Future<Variant> ShowSelectJoinMode(const Variant* info);
   void ContinueJoin(const Variant* param);
   void ReportJoinParams(const Variant* param);
   void InternalJoin(Variant& join_params);
@@ -133,7 +140,6 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
   bool CheckInMeetingStateAndJoinMeeting(const Variant& params);
   bool CheckInMeetingStateAndShowPasswordDialog(const Variant& meeting_item);
   void JoinMeeting(Variant params);
-  void UpdateCustomNicknameData(Variant& params);
 
   // Join parameters.
   void PrepareJoinParams(const Variant& payload);
@@ -213,6 +219,9 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
   void OnEventCheckMeetingEnterpriseOnly(const Variant* params);
   void OnEventCheckMeetingInvitedMemberOnly(const Variant* params);
   void OnEventCheckGuestIdentityResult(Variant* params, bool& handled);
+  void GuestPreJoin(Variant* params);
+  void GuestJoinMeeting(Variant* params);
+  bool ShouldHandlePriorityEventCorpRealNameVerifyNotify(const Variant* params) const;
   void OnEventRemoteConfigUpdate(const Variant* params);
   void OnEventVideoBeautyStateUpdate(const Variant* params);
   void OnEventBeautyTemplateUpdate(const Variant* params);

@@ -1,6 +1,5 @@
 // The join road: the Join press with its checks and the lookup, the join-with-password
-// action through the join-limit check to the host's join command, and the cancel. The
-// preferences, the join-mode choice and the verifications keep their least bodies below.
+// action through the join-limit check to the host's join command, and the cancel.
 #include <map>
 #include <memory>
 #include <string>
@@ -35,7 +34,6 @@ constexpr int32_t kCallFuncJoinMeeting = 12;
 constexpr int32_t kCallFuncCancelJoinMeeting = 24;
 constexpr int32_t kCallFuncSetJoinMeetingBeginByClick = 48;
 constexpr int32_t kCallFuncSaveNickname = 1;
-constexpr int32_t kVideoCallBeautyMode = 1;
 
 constexpr int32_t kResultNicknameMissing = 7;
 constexpr int32_t kResultAlreadyInMeeting = 8;
@@ -100,7 +98,7 @@ void JoinViewModel::JoinMeetingWithLogin(const Variant* param) {
     return;
   }
 
-  UpdateCustomNicknameData(*payload);
+  UpdateCustomNicknameData(payload);
   UpdateButtonStates(payload);
 
   auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
@@ -243,7 +241,7 @@ void JoinViewModel::InternalJoin(Variant& join_params) {
     RestorePasswordDialogAfterStop();
     return;
   }
-  UpdateCustomNicknameData(join_params);
+  UpdateCustomNicknameData(&join_params);
   if (auto history = fm::GetAppModuleModel(fm::kNicknameHistoryModelId)) {
     Variant save{{"nickname", nickname}};
     history->SyncCall(kCallFuncSaveNickname, &save, nullptr);
@@ -304,15 +302,6 @@ void JoinViewModel::JoinMeetingAfterConfirmCertifyNickname(bool confirmed) {
   ShowSelectJoinModeIfNeed(&rejoin);
 }
 
-void JoinViewModel::ShowSelectJoinModeIfNeed(const Variant* param) {
-  // Least body until the join road fills it with the join-mode choice.
-  ContinueJoin(param);
-}
-
-void JoinViewModel::UpdateCustomNicknameData(Variant&) {
-  // Least body until the join road fills it with the join preferences.
-}
-
 std::string JoinViewModel::HandleErrorCode(int32_t code) {
   BASE_LOG(base::log::kLevelDebug) << "join view errcode:" << code;
   switch (code) {
@@ -326,78 +315,6 @@ std::string JoinViewModel::HandleErrorCode(int32_t code) {
     case 5021: return GetLocalizedString(kTextErrorCode5021);
     default: return FormatString(kTextErrorCodeDefault).Arg("err_code", std::to_string(code)).Str();
   }
-}
-
-void JoinViewModel::HandleOpenBeautySettings(const Variant*) {
-  // Least body until the join road fills it with the join preferences.
-}
-
-void JoinViewModel::HandleBeautyCheckChanged(const Variant*) {
-  // Least body until the join road fills it with the join preferences.
-}
-
-void JoinViewModel::HandleDeviceStateChanged(const Variant*) {
-  // Least body until the join road fills it with the join preferences.
-}
-
-void JoinViewModel::HandleReportSchemeFromWhere(const Variant*) {
-  // Least body until the join road fills it with the join preferences.
-}
-
-void JoinViewModel::HandleQueryCustomNickname(const Variant*) {
-  // Least body until the join road fills it: the view keeps the Variant as it sent it.
-}
-
-void JoinViewModel::HandleOpenAudioDetect(const Variant*) {
-  // Least body until the join road fills it with the join preferences.
-}
-
-bool JoinViewModel::IsBeautyModeZero() {
-  Variant mode;
-  if (auto video = fm::GetAppModuleModel(fm::kVideoModelId)) {
-    video->SyncCall(kVideoCallBeautyMode, nullptr, &mode);
-  }
-  return mode.ToInt32() == 0;
-}
-
-void JoinViewModel::RejoinAfterSecondaryVerifyIfNeed() {
-  // Least body until the join road fills it with the re-join after verification.
-}
-
-void JoinViewModel::OnEventShowSelectJoinMode(const Variant*) {
-  // Least body until the join road fills it with the join-mode choice.
-}
-
-void JoinViewModel::OnPriorityEventJoinMeetingSecondaryVerify(Variant*, bool& handled) {
-  // Least body until the join road fills it with the secondary verification.
-  handled = false;
-}
-
-void JoinViewModel::OnPriorityEventJoinMeetingSecondaryVerifyComplete(Variant*, bool& handled) {
-  // Least body until the join road fills it with the secondary verification.
-  handled = false;
-}
-
-void JoinViewModel::OnPriorityEventCorpRealNameVerifyNotify(Variant*, bool& handled) {
-  // Least body until the join road fills it with the real-name check.
-  handled = false;
-}
-
-void JoinViewModel::OnEventIgnoreRealNameVerify(const Variant*) {
-  // Least body until the join road fills it with the real-name check.
-}
-
-void JoinViewModel::OnEventCheckGuestIdentityResult(Variant*, bool& handled) {
-  // Least body until the join road fills it with the guest join.
-  handled = false;
-}
-
-void JoinViewModel::OnEventVideoBeautyStateUpdate(const Variant*) {
-  // Least body until the join road fills it with the beauty state.
-}
-
-void JoinViewModel::OnEventBeautyTemplateUpdate(const Variant*) {
-  // Least body until the join road fills it with the beauty state.
 }
 
 }  // namespace join_meeting

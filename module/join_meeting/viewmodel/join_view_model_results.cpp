@@ -126,12 +126,6 @@ void JoinViewModel::OnJoinCompleteWithSelectJoinMode(const Variant& payload) {
   OnJoinCompleteWithReset();
 }
 
-void JoinViewModel::DoShowSelectJoinMode(const Variant& choice) {
-  // Least body until the join-mode choice fills it: without the page, back to idle.
-  BASE_LOG(base::log::kLevelDebug) << "select join mode, " << choice.Size() << " modes offered";
-  OnJoinCompleteWithReset();
-}
-
 void JoinViewModel::OnJoinCompleteWhenCommonFail(Variant& payload, bool reset) {
   if (payload.GetString("error_msg").empty()) {
     payload.Set("error_msg", HandleErrorCode(payload.GetInt32("result")));

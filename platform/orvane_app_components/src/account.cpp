@@ -37,4 +37,34 @@ bool ShowRiskyAccountAlert(const char* text, size_t length, framework::UIViewMod
 
 void SetRiskyAccountUrl(const std::string& url) { RiskyAccountUrl() = url; }
 
+namespace {
+std::vector<base::variant::Variant>& RealNameAlerts() {
+  static std::vector<base::variant::Variant> shown;
+  return shown;
+}
+std::vector<base::variant::Variant>& RiskVerifications() {
+  static std::vector<base::variant::Variant> opened;
+  return opened;
+}
+}  // namespace
+
+void ShowRealNameAlert(framework::UIViewModel* view_model, const base::variant::Variant& notice,
+                       std::shared_ptr<framework::Context>, std::function<void()>) {
+  if (view_model) RealNameAlerts().push_back(notice);
+}
+
+void OnAccountRiskVerify(const base::variant::Variant& payload,
+                         std::shared_ptr<framework::Context>, bool) {
+  RiskVerifications().push_back(payload);
+}
+
+const std::vector<base::variant::Variant>& ShownRealNameAlerts() { return RealNameAlerts(); }
+const std::vector<base::variant::Variant>& OpenedRiskVerifications() {
+  return RiskVerifications();
+}
+void ClearAccountPageRecords() {
+  RealNameAlerts().clear();
+  RiskVerifications().clear();
+}
+
 }  // namespace orvane_common::utils::account

@@ -44,6 +44,7 @@ class JoinViewModelProbe : public join_meeting::JoinViewModel {
   using JoinViewModel::querying_code;
   using JoinViewModel::response_meeting_code;
   using JoinViewModel::StorePendingJoinCallback;
+  using JoinViewModel::UpdateCustomNicknameData;
   using JoinViewModel::UpdateFromNativeParam;
   using JoinViewModel::UpdateNotConnectLocalAudioDeviceParam;
 };

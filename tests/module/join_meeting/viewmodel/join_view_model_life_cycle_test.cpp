@@ -383,8 +383,9 @@ TEST_F(JoinViewModelLifeCycleTest, UnansweredActionsLeaveTheirParameterAsSent) {
   Variant param = Map({{"is_connected", true}});
   vm_->Handle(page::kActionCheckNetworkConnected, &param);
   EXPECT_EQ(param, Map({{"is_connected", true}}));
+  // The nickname query answers into the view's own Variant.
   vm_->Handle(page::kActionQueryCustomNickname, &param);
-  EXPECT_EQ(param, Map({{"is_connected", true}}));
+  EXPECT_EQ(param, Map({{"is_connected", true}, {"custom_nickname", ""}}));
 }
 
 TEST_F(JoinViewModelLifeCycleTest, NotifyActionCallsTheMeetingSession) {

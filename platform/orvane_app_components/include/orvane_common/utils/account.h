@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/view_model.h"
 
@@ -25,5 +27,16 @@ void SetRiskyAccountUrl(const std::string& url);
 inline constexpr uint32_t kTextRiskyTitle = 0x6A4E1F01;
 inline constexpr uint32_t kTextRiskyVerify = 0x6A4E1F02;
 inline constexpr uint32_t kTextRiskyCancel = 0x6A4E1F03;
+
+// The host's real-name alert for a join that needs the corporate real-name check.
+void ShowRealNameAlert(framework::UIViewModel* view_model, const base::variant::Variant& notice,
+                       std::shared_ptr<framework::Context> context, std::function<void()> callback);
+// Opens the host's risk-verification page for |payload|.
+void OnAccountRiskVerify(const base::variant::Variant& payload,
+                         std::shared_ptr<framework::Context> context, bool from_join);
+// Host side: what was shown, oldest first.
+const std::vector<base::variant::Variant>& ShownRealNameAlerts();
+const std::vector<base::variant::Variant>& OpenedRiskVerifications();
+void ClearAccountPageRecords();
 
 }  // namespace orvane_common::utils::account

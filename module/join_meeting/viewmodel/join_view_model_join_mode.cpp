@@ -1,0 +1,142 @@
+// The join-mode choice: when the account is already in the meeting on another device, the
+// select-join-mode page lets the user join beside it or instead of it.
+#include <memory>
+#include <string>
+
+#include "base/log/log.h"
+#include "base/threading/future.h"
+#include "framework/module/app_model_ids.h"
+#include "framework/module/module_service.h"
+#include "framework/module/navigator.h"
+#include "orvane_common/utils/common_utils.h"
+#include "viewmodel/join_view_model.h"
+#include "viewmodel/join_view_model_ids.h"
+
+namespace join_meeting {
+
+namespace fm = framework::module;
+using base::variant::Variant;
+using namespace join_page;  // NOLINT(google-build-using-namespace)
+
+namespace {
+
+constexpr const char* kSelectJoinModeUri = "orvane://page/premeeting/select_join_mode";
+constexpr int32_t kCallFuncAnswerSelectJoinMode = 74;
+constexpr int32_t kCallFuncJoinMeetingWithJoinMode = 99;
+constexpr int32_t kPurposeTypeSelectJoinMode = 6;
+constexpr int32_t kResultSelectJoinMode = 13450;
+constexpr uint32_t kAssetTextSelectModeError = 0x875E8BBA;
+
+bool IsCancelled(const Variant& result) {
+  return !result.IsMap() || !result.HasKey("join_meeting_type");
+}
+
+std::shared_ptr<framework::Model> SessionModel() {
+  auto* runtime = orvane_common::utils::GetAppModuleRuntime();
+  auto* provider = runtime ? runtime->GetModelProvider() : nullptr;
+  return provider ? provider->ModelOf(fm::kMeetingSessionModelId) : nullptr;
+}
+
+}  // namespace
+
+base::threading::Future<Variant> JoinViewModel::ShowSelectJoinMode(const Variant* info) {
+  if (!info || !info->IsMap()) {
+    BASE_LOG(base::log::kLevelError) << "params is illegal";
+    return {};
+  }
+  const bool enable_multi = info->GetBool("enable_select_multi", false);
+  Variant params{{"meeting_id", info->GetUint64("meeting_id", 0)},
+                 {"enable_select_multi", enable_multi}};
+  if (!enable_multi) params.Set("disable_reason", info->GetString("disable_reason"));
+  return fm::Navigator::Of(context(), framework::kPageStackOwn).Push(kSelectJoinModeUri, params);
+}
+
+void JoinViewModel::ShowSelectJoinModeIfNeed(const Variant* param) {
+  Variant info = join_params_->Get("multi_join_info");
+  const bool support = info.IsMap() && info.GetBool("support_multi_join", false);
+  const bool elsewhere = support && info.GetUint32("joined_instances", 0) != 0;
+  BASE_LOG(base::log::kLevelDebug) << "had_selected_join_mode_ = " << (had_selected_join_mode_ ? 1 : 0)
+                                   << " support_multi_join_mode = " << (support ? 1 : 0)
+                                   << " had_other_instance_inmeeting" << (elsewhere ? 1 : 0);
+  if (had_selected_join_mode_ || !support || !elsewhere) {
+    ContinueJoin(param);
+    return;
+  }
+  info.Set("meeting_id", join_params_->GetUint64("meeting_id", 0));
+  std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
+  Variant payload = param ? *param : Variant();
+  ShowSelectJoinMode(&info).Then(
+      base::threading::LooperThread::CurrentLooper(), weak,
+      [weak, payload](const Variant& result) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (IsCancelled(result)) {
+          BASE_LOG(base::log::kLevelDebug) << "[SelectJoinMode] cancel join meeting";
+          Variant empty = Variant::MakeMap();
+          self->SetStatefulData(kStateIdle, &empty);
+          return;
+        }
+        self->had_selected_join_mode_ = true;
+        self->join_params_->Set("join_meeting_type", result.GetInt32("join_meeting_type"));
+        self->ContinueJoin(&payload);
+      });
+}
+
+void JoinViewModel::DoShowSelectJoinMode(const Variant& choice) {
+  if (!choice.IsMap()) {
+    BASE_LOG(base::log::kLevelError) << "params is illegal";
+    return;
+  }
+  std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
+  ShowSelectJoinMode(&choice).Then(
+      base::threading::LooperThread::CurrentLooper(), weak, [weak](const Variant& result) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (IsCancelled(result)) {
+          BASE_LOG(base::log::kLevelDebug) << "[SelectJoinMode] cancel join meeting";
+          Variant empty = Variant::MakeMap();
+          self->SetStatefulData(kStateIdle, &empty);
+          return;
+        }
+        Variant request{{"join_meeting_type", result.GetInt32("join_meeting_type")},
+                        {"purpose_type", kPurposeTypeSelectJoinMode}};
+        // Set before the call so a synchronous answer is taken as this page's join.
+        self->is_join_request_ = true;
+        auto session = SessionModel();
+        if (session && session->SyncCall(kCallFuncJoinMeetingWithJoinMode, &request, nullptr)) {
+          return;
+        }
+        // Refused: no join of this page is outstanding any more.
+        self->is_join_request_ = false;
+        self->ShowToast(0,
+                        self->FormatAssetString(kAssetTextSelectModeError)
+                            .Arg("code", std::to_string(kResultSelectJoinMode))
+                            .Str(),
+                        kToastDurationMs, 0, "", "");
+        self->OnJoinCompleteWithReset();
+      });
+}
+
+void JoinViewModel::OnEventShowSelectJoinMode(const Variant* params) {
+  if (!params || !params->IsMap()) {
+    BASE_LOG(base::log::kLevelError) << "params is illegal";
+    return;
+  }
+  std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
+  ShowSelectJoinMode(params).Then(
+      base::threading::LooperThread::CurrentLooper(), weak, [weak](const Variant& result) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (IsCancelled(result)) {
+          BASE_LOG(base::log::kLevelDebug) << "[SelectJoinMode] cancel join meeting";
+          Variant empty = Variant::MakeMap();
+          self->SetStatefulData(kStateIdle, &empty);
+        }
+        if (auto session = SessionModel()) {
+          Variant answer = result;
+          session->SyncCall(kCallFuncAnswerSelectJoinMode, &answer, nullptr);
+        }
+      });
+}
+
+}  // namespace join_meeting

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "module/join_meeting/viewmodel/join_view_model_road_fixture.h"
+#include "orvane_common/utils/account.h"
+#include "orvanesdk/utils/auth_service.h"
+
+namespace join_view_model_test {
+namespace {
+
+namespace account = orvane_common::utils::account;
+namespace service = orvanesdk::utils::service;
+
+constexpr int32_t kEventGuestIdentity = 21;       // 535
+constexpr int32_t kEventRealNameNotify = 1;       // 723
+constexpr int32_t kEventIgnoreRealName = 2;       // 723
+constexpr int32_t kEventSecondaryVerify = 56;     // 514
+constexpr int32_t kEventSecondaryVerifyDone = 57;  // 514
+constexpr int32_t kRequestLawful = 0;             // 618
+
+class ScriptedAuthService : public service::AuthService {
+ public:
+  int32_t GetAuthorizationState() const override { return state; }
+  int32_t state = 2;
+};
+
+class JoinVerificationTest : public JoinRoadTest {
+ protected:
+  void SetUp() override {
+    JoinRoadTest::SetUp();
+    auth_ = std::make_shared<ScriptedAuthService>();
+    service::SetAuthService(auth_);
+    account::ClearAccountPageRecords();
+  }
+  void TearDown() override {
+    service::SetAuthService(nullptr);
+    account::ClearAccountPageRecords();
+    JoinRoadTest::TearDown();
+  }
+  void Restart() {
+    TearDown();
+    SetUp();
+  }
+  void SetGuestAgreed(bool agreed) {
+    Host(fm::kLocalSettingModelId).SetAnswer(host_cmd::kReadSetting, [agreed](const Variant& in, Variant* out) {
+      if (out) *out = in.GetString("key") == "meeting.guest_lawful_agree" ? Variant(agreed) : in.Get("def_value");
+      return true;
+    });
+  }
+  // A join of meeting 7007 ("700700700") sent by this page.
+  void IssueJoin() {
+    Variant item = MeetingItem("700700700", 7007);
+    Find(item);
+    JoinWithPassword(ViewJoin(item));
+    ASSERT_TRUE(vm_->is_join_request());
+    ClearRecords();
+  }
+  Variant Notice(int32_t from, uint64_t meeting_id, const std::string& code) {
+    return Map({{"from", from},
+                {"business_data", Map({{"meeting_id", meeting_id}, {"meeting_code", code}})}});
+  }
+
+  std::shared_ptr<ScriptedAuthService> auth_;
+};
+
+TEST_F(JoinVerificationTest, AGuestJoinsAtOnceOnlyWithTheAgreementCached) {
+  struct Case {
+    const char* name;
+    bool agreed;
+    bool lawful_accepts;
+    bool join_accepts;
+    std::vector<int32_t> states;
+    bool joined;
+  };
+  const Case cases[] = {
+      {"AgreedJoinSent", true, false, true, {5, 5}, true},
+      {"AgreedJoinRefused", true, false, false, {5, 4}, false},
+      {"AgreementRequested", false, true, true, {5}, false},
+      {"AgreementRefused", false, false, true, {5, 4}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    SetGuestAgreed(c.agreed);
+    Host(fm::kLawfulAgreementModelId)
+        .SetAnswerValue(kRequestLawful, Map({{"error_msg", "agree first"}}), c.lawful_accepts);
+    Host(fm::kMeetingSessionModelId)
+        .SetAnswerValue(host_cmd::kJoinMeeting, Map({{"error_msg", "guest refused"}}), c.join_accepts);
+    ClearRecords();
+    Host(fm::kLawfulAgreementModelId).ClearCalls();
+    Host(fm::kIdentityModelId)
+        .Fire(kEventGuestIdentity,
+              Map({{"meeting_code", "800800800"}, {"nickname", "Guest"}}));
+    EXPECT_EQ(states_.Numbers(), c.states);
+    EXPECT_EQ(Host(fm::kMeetingSessionModelId).CallCount(34), 1u);
+    auto joins = JoinCommands();
+    auto lawful = Host(fm::kLawfulAgreementModelId).CallsOf(kRequestLawful);
+    if (c.agreed) {
+      EXPECT_TRUE(lawful.empty());
+      ASSERT_EQ(joins.size(), 1u);
+      EXPECT_TRUE(joins[0].GetBool("ignore_real_name_verify"));
+      auto pops = host_.navigator().CallsOf("PopOther");
+      ASSERT_EQ(pops.size(), 1u);
+      EXPECT_EQ(pops[0].uri, "orvane://page/guest_join_meeting");
+    } else {
+      EXPECT_TRUE(joins.empty());
+      ASSERT_EQ(lawful.size(), 1u);
+      EXPECT_EQ(lawful[0].input,
+                Map({{"lawful_type", "guest_join"}, {"meeting_code", "800800800"}}));
+    }
+    EXPECT_EQ(vm_->is_join_request(), c.joined);
+    if (c.states.back() == 4) {
+      EXPECT_EQ(ToastTexts(), std::vector<std::string>{c.agreed ? "guest refused" : "agree first"});
+    }
+  }
+}
+
+TEST_F(JoinVerificationTest, AGuestPayloadThatIsNotAMapStoresNothing) {
+  SetGuestAgreed(true);
+  account::SetCustomNicknameLocallySavedEnable(false);
+  for (Variant payload : {Variant(), Variant("x")}) {
+    Host(fm::kLocalSettingModelId).ClearCalls();
+    Host(fm::kIdentityModelId).Fire(kEventGuestIdentity, payload);
+    EXPECT_EQ(Host(fm::kLocalSettingModelId).CallCount(4), 0u);
+  }
+}
+
+TEST_F(JoinVerificationTest, ARealNameNoticeIsTakenOnlyForThisPagesJoin) {
+  struct Case {
+    const char* name;
+    bool joining;
+    Variant notice;
+    bool handled;
+    const char* log;
+    bool own_ids_unknown = false;  // the page's join has no meeting id or code yet
+  };
+  const Case cases[] = {
+      {"SameId", true, Notice(0, 7007, "other"), true, nullptr},
+      {"SameCodeOtherId", true, Notice(0, 9, "700700700"), true, nullptr},
+      {"OtherOrigin", true, Notice(1, 7007, "700700700"), false, "from=1"},
+      {"NoJoinInFlight", false, Notice(0, 7007, "700700700"), false, "no joining"},
+      {"OtherMeeting", true, Notice(0, 9, "900900900"), false, "not my meeting"},
+      {"UnknownMeeting", true, Notice(0, 0, ""), false, "not my meeting", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    IssueJoin();
+    if (!c.joining) JoinComplete(0);
+    if (c.own_ids_unknown) {
+      vm_->mutable_join_params().Erase("meeting_id");
+      vm_->mutable_join_params().Erase("meeting_code");
+    }
+    ClearRecords();
+    Variant out = Host(fm::kRealNameVerifyModelId).Fire(kEventRealNameNotify, c.notice);
+    ASSERT_EQ(account::ShownRealNameAlerts().size(), c.handled ? 1u : 0u);
+    if (c.handled) {
+      EXPECT_TRUE(out.GetBool("handled"));
+      EXPECT_EQ(out.GetUint64("subscriber_token"),
+                static_cast<uint64_t>(reinterpret_cast<uintptr_t>(vm_.get())));
+      EXPECT_FALSE(vm_->is_join_request());
+    } else {
+      EXPECT_FALSE(out.HasKey("handled"));
+      EXPECT_TRUE(host_.log().Contains(6, c.log));
+      EXPECT_TRUE(host_.log().Contains(6, "skip"));
+    }
+  }
+}
+
+TEST_F(JoinVerificationTest, SkippingTheRealNameCheckRejoinsOnlyFromTheBuffer) {
+  IssueJoin();
+  Variant out = Host(fm::kRealNameVerifyModelId)
+                    .Fire(kEventIgnoreRealName, Map({{"from", 0}, {"is_in_buffer", false}}));
+  EXPECT_TRUE(out.GetBool("handled"));
+  EXPECT_TRUE(JoinCommands().empty());
+
+  out = Host(fm::kRealNameVerifyModelId).Fire(kEventIgnoreRealName, Map({{"from", 2}, {"is_in_buffer", true}}));
+  EXPECT_FALSE(out.HasKey("handled"));
+  EXPECT_TRUE(JoinCommands().empty());
+
+  Host(fm::kRealNameVerifyModelId)
+      .Fire(kEventIgnoreRealName,
+            Map({{"from", 0}, {"is_in_buffer", true}, {"ignore_real_name_verify", true}}));
+  auto joins = JoinCommands();
+  ASSERT_EQ(joins.size(), 1u);
+  EXPECT_TRUE(joins[0].GetBool("ignore_real_name_verify"));
+  EXPECT_EQ(joins[0].GetString("meeting_code"), "700700700");
+}
+
+TEST_F(JoinVerificationTest, TheVerifiedJoinGoesOutOnceAuthorized) {
+  IssueJoin();
+  auto first = JoinCommands();
+  Variant out = Host(fm::kMeetingSessionModelId).Fire(kEventSecondaryVerify, Map({{"url", "u"}}));
+  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
+  ASSERT_EQ(account::OpenedRiskVerifications().size(), 1u);
+  EXPECT_EQ(account::OpenedRiskVerifications()[0],
+            Map({{"url", "u"}, {"target_scheme", "orvane://page/premeeting/join"},
+                 {"application_modal", true}}));
+
+  // The code arrives before the authorization: nothing is sent yet.
+  auth_->state = 1;
+  Host(fm::kMeetingSessionModelId).Fire(kEventSecondaryVerifyDone, Map({{"verifyCode", "c-42"}}));
+  EXPECT_TRUE(JoinCommands().empty());
+  EXPECT_TRUE(host_.log().Contains(6, "is not authed"));
+
+  auth_->state = 2;
+  const Variant authorized = Map({{"auth_state", 2}});
+  vm_->OnAuthorizeStateUpdate(&authorized);
+  auto joins = JoinCommands();
+  ASSERT_EQ(joins.size(), 1u);
+  EXPECT_EQ(joins[0].GetString("security_component_code"), "c-42");
+  EXPECT_TRUE(joins[0].GetBool("support_secondary_verify"));
+  EXPECT_EQ(joins[0].GetString("meeting_code"), "700700700");
+  EXPECT_TRUE(vm_->join_param_for_secondary_verify().IsNull());
+
+  // Once sent, a later authorization sends nothing again.
+  vm_->OnAuthorizeStateUpdate(&authorized);
+  EXPECT_EQ(JoinCommands().size(), 1u);
+}
+
+TEST_F(JoinVerificationTest, ACodeWithoutAStoredJoinSendsNothing) {
+  Host(fm::kMeetingSessionModelId).Fire(kEventSecondaryVerifyDone, Map({{"verifyCode", "c-1"}}));
+  EXPECT_TRUE(JoinCommands().empty());
+  EXPECT_TRUE(host_.log().Contains(6, "join_param_for_secondary_verify_ empty"));
+  EXPECT_FALSE(vm_->join_param_for_secondary_verify().HasKey("security_component_code"));
+}
+
+}  // namespace
+}  // namespace join_view_model_test
