@@ -46,10 +46,10 @@ constexpr char kChildName[] = "join_page_show";
 // Texts as the host would answer them.
 class BenchPresenter : public framework::IPresenter {
  public:
-  void ShowAlert(int64_t, const framework::AlertSpec&) override {}
+  void ShowAlert(int64_t, const framework::AlertOptions&) override {}
   void UpdateAlert(int64_t, const Variant&) override {}
   void CloseAlert(int64_t) override {}
-  int64_t ShowToast(const framework::ToastSpec&) override { return 0; }
+  int64_t ShowToast(const framework::ToastOptions&) override { return 0; }
   void CloseToast(int64_t) override {}
   void DisposeLoading(const Variant*) override {}
   std::string GetText(framework::TextKind, uint32_t id) override {

@@ -264,7 +264,7 @@ void HostApp::ShowLauncher() {
           fm::Navigator::Of(fm::Navigator::application_context, 1).Push(step.uri, step.params);
       if (!future.HasError()) return;
       HOST_REPORT(base::log::kLevelWarning, "cannot open " + step.uri);
-      framework::ToastSpec toast;
+      framework::ToastOptions toast;
       toast.text = "Cannot open " + step.uri;
       presenter_.ShowToast(toast);
     });

@@ -60,24 +60,24 @@ HostPresenter::~HostPresenter() {
   for (auto& [id, toast] : toasts_) delete toast.data();
 }
 
-void HostPresenter::ShowAlert(int64_t alert_id, const framework::AlertSpec& spec) {
+void HostPresenter::ShowAlert(int64_t alert_id, const framework::AlertOptions& options) {
   CloseAlert(alert_id);
   auto* dialog = new QDialog(QApplication::activeWindow());
   dialog->setObjectName("alert");
-  dialog->setWindowTitle(spec.title.empty() ? QStringLiteral("orvane") : Q(spec.title));
+  dialog->setWindowTitle(options.title.empty() ? QStringLiteral("orvane") : Q(options.title));
   dialog->setModal(false);
-  if (spec.top_most) dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+  if (options.top_most) dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
 
   auto* layout = new QVBoxLayout(dialog);
   layout->setContentsMargins(20, 16, 20, 14);
   layout->setSpacing(8);
-  auto* title = new QLabel(Q(spec.title), dialog);
+  auto* title = new QLabel(Q(options.title), dialog);
   title->setObjectName("title");
   QFont title_font = title->font();
   title_font.setBold(true);
   title->setFont(title_font);
-  title->setVisible(!spec.title.empty());
-  auto* content = new QLabel(Q(spec.content), dialog);
+  title->setVisible(!options.title.empty());
+  auto* content = new QLabel(Q(options.content), dialog);
   content->setObjectName("content");
   content->setWordWrap(true);
   content->setMinimumWidth(280);
@@ -92,9 +92,9 @@ void HostPresenter::ShowAlert(int64_t alert_id, const framework::AlertSpec& spec
     QObject::connect(button, &QPushButton::clicked, dialog,
                      [this, alert_id, code = entry.code] { Answer(alert_id, code); });
   }
-  SetButtonText(dialog, "positive", spec.positive_text);
-  SetButtonText(dialog, "neutral", spec.neutral_text);
-  SetButtonText(dialog, "negative", spec.negative_text);
+  SetButtonText(dialog, "positive", options.positive_text);
+  SetButtonText(dialog, "neutral", options.neutral_text);
+  SetButtonText(dialog, "negative", options.negative_text);
   layout->addWidget(buttons);
 
   // Escape and the close box reject the dialog: the negative answer.
@@ -102,7 +102,7 @@ void HostPresenter::ShowAlert(int64_t alert_id, const framework::AlertSpec& spec
                    [this, alert_id] { Answer(alert_id, framework::kAlertButtonNegative); });
   alerts_[alert_id] = dialog;
   dialog->show();
-  BASE_LOG(base::log::kLevelInfo) << "alert " << alert_id << " shown: " << spec.title;
+  BASE_LOG(base::log::kLevelInfo) << "alert " << alert_id << " shown: " << options.title;
 }
 
 void HostPresenter::Answer(int64_t alert_id, int32_t button_code) {
@@ -154,9 +154,9 @@ QDialog* HostPresenter::AlertDialog(int64_t alert_id) const {
   return it == alerts_.end() ? nullptr : it->second.data();
 }
 
-int64_t HostPresenter::ShowToast(const framework::ToastSpec& spec) {
+int64_t HostPresenter::ShowToast(const framework::ToastOptions& options) {
   int64_t toast_id = next_toast_id_++;
-  auto* toast = new QLabel(Q(spec.text));
+  auto* toast = new QLabel(Q(options.text));
   toast->setObjectName("toast");
   toast->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   toast->setAttribute(Qt::WA_TranslucentBackground);
@@ -176,9 +176,9 @@ int64_t HostPresenter::ShowToast(const framework::ToastSpec& spec) {
   toast->move(anchor.center() - QPoint(toast->width() / 2, toast->height() / 2));
   toasts_[toast_id] = toast;
   toast->show();
-  int duration = spec.duration_ms > 0 ? spec.duration_ms : kDefaultToastMs;
+  int duration = options.duration_ms > 0 ? options.duration_ms : kDefaultToastMs;
   QTimer::singleShot(duration, toast, [this, toast_id] { CloseToast(toast_id); });
-  BASE_LOG(base::log::kLevelInfo) << "toast " << toast_id << ": " << spec.text;
+  BASE_LOG(base::log::kLevelInfo) << "toast " << toast_id << ": " << options.text;
   return toast_id;
 }
 

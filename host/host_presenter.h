@@ -22,10 +22,10 @@ class HostPresenter : public framework::IPresenter {
   HostPresenter(const HostPresenter&) = delete;
   HostPresenter& operator=(const HostPresenter&) = delete;
 
-  void ShowAlert(int64_t alert_id, const framework::AlertSpec& spec) override;
+  void ShowAlert(int64_t alert_id, const framework::AlertOptions& options) override;
   void UpdateAlert(int64_t alert_id, const base::variant::Variant& ui) override;
   void CloseAlert(int64_t alert_id) override;
-  int64_t ShowToast(const framework::ToastSpec& spec) override;
+  int64_t ShowToast(const framework::ToastOptions& options) override;
   void CloseToast(int64_t toast_id) override;
   void DisposeLoading(const base::variant::Variant* params) override;
   std::string GetText(framework::TextKind kind, uint32_t id) override;

@@ -71,16 +71,16 @@ class HostPresenterAlertTest : public ::testing::Test {
   }
 
   int64_t Show(bool auto_dismiss = true) {
-    framework::AlertSpec spec;
-    spec.title = "Leave meeting?";
-    spec.content = "The meeting goes on without you.";
-    spec.positive_text = "Leave";
-    spec.negative_text = "Stay";
-    spec.auto_dismiss = auto_dismiss;
-    spec.interactive = [this](int64_t, int32_t code, const base::variant::Variant*) {
+    framework::AlertOptions options;
+    options.title = "Leave meeting?";
+    options.content = "The meeting goes on without you.";
+    options.positive_text = "Leave";
+    options.negative_text = "Stay";
+    options.auto_dismiss = auto_dismiss;
+    options.interactive = [this](int64_t, int32_t code, const base::variant::Variant*) {
       answers_.push_back(code);
     };
-    int64_t id = framework::internal::CreateAlert(nullptr, spec);
+    int64_t id = framework::internal::CreateAlert(nullptr, options);
     EXPECT_TRUE(framework::internal::ShowCreatedAlert(id));
     return id;
   }
@@ -125,12 +125,12 @@ TEST_F(HostPresenterAlertTest, ButtonsAnswerTheirCodesAndDismiss) {
 }
 
 TEST_F(HostPresenterAlertTest, NeutralButtonAnswersOne) {
-  framework::AlertSpec spec;
-  spec.neutral_text = "Later";
-  spec.interactive = [this](int64_t, int32_t code, const base::variant::Variant*) {
+  framework::AlertOptions options;
+  options.neutral_text = "Later";
+  options.interactive = [this](int64_t, int32_t code, const base::variant::Variant*) {
     answers_.push_back(code);
   };
-  int64_t id = framework::internal::CreateAlert(nullptr, spec);
+  int64_t id = framework::internal::CreateAlert(nullptr, options);
   framework::internal::ShowCreatedAlert(id);
   ASSERT_NE(Button(id, "neutral"), nullptr);
   Button(id, "neutral")->click();
@@ -177,18 +177,18 @@ TEST_F(HostPresenterAlertTest, UpdateChangesTextsAndButtons) {
 
 TEST(HostPresenterToastTest, ShowsAndRemovesToasts) {
   HostPresenter presenter;
-  framework::ToastSpec spec;
-  spec.text = "Copied";
-  spec.duration_ms = 60000;
-  int64_t closed_by_call = presenter.ShowToast(spec);
+  framework::ToastOptions options;
+  options.text = "Copied";
+  options.duration_ms = 60000;
+  int64_t closed_by_call = presenter.ShowToast(options);
   ASSERT_NE(presenter.Toast(closed_by_call), nullptr);
   EXPECT_EQ(presenter.Toast(closed_by_call)->text(), "Copied");
   EXPECT_TRUE(presenter.Toast(closed_by_call)->isVisible());
   presenter.CloseToast(closed_by_call);
   EXPECT_EQ(presenter.Toast(closed_by_call), nullptr);
 
-  spec.duration_ms = 1;
-  int64_t expiring = presenter.ShowToast(spec);
+  options.duration_ms = 1;
+  int64_t expiring = presenter.ShowToast(options);
   EXPECT_NE(expiring, closed_by_call);
   QEventLoop loop;
   QTimer poll;

@@ -85,8 +85,8 @@ std::string RecordingPresenter::TextOf(framework::TextKind kind, uint32_t id) {
   return buffer;
 }
 
-void RecordingPresenter::ShowAlert(int64_t alert_id, const framework::AlertSpec& spec) {
-  alerts_.push_back({alert_id, spec, true});
+void RecordingPresenter::ShowAlert(int64_t alert_id, const framework::AlertOptions& options) {
+  alerts_.push_back({alert_id, options, true});
 }
 
 void RecordingPresenter::UpdateAlert(int64_t, const Variant& ui) { alert_updates_.push_back(ui); }
@@ -97,8 +97,8 @@ void RecordingPresenter::CloseAlert(int64_t alert_id) {
   }
 }
 
-int64_t RecordingPresenter::ShowToast(const framework::ToastSpec& spec) {
-  toasts_.push_back(spec);
+int64_t RecordingPresenter::ShowToast(const framework::ToastOptions& options) {
+  toasts_.push_back(options);
   return next_toast_id_++;
 }
 

@@ -61,7 +61,7 @@ class RecordingNavigator : public framework::module::INavigatorBackend {
 
 struct ShownAlert {
   int64_t id = 0;
-  framework::AlertSpec spec;
+  framework::AlertOptions options;
   bool open = true;
 };
 
@@ -69,10 +69,10 @@ struct ShownAlert {
 // "loc:0x1A2B3C4D", "asset:0x...", "lib:0x..."; formatted texts add "|name=value" per argument.
 class RecordingPresenter : public framework::IPresenter {
  public:
-  void ShowAlert(int64_t alert_id, const framework::AlertSpec& spec) override;
+  void ShowAlert(int64_t alert_id, const framework::AlertOptions& options) override;
   void UpdateAlert(int64_t alert_id, const Variant& ui) override;
   void CloseAlert(int64_t alert_id) override;
-  int64_t ShowToast(const framework::ToastSpec& spec) override;
+  int64_t ShowToast(const framework::ToastOptions& options) override;
   void CloseToast(int64_t toast_id) override;
   void DisposeLoading(const Variant* params) override;
   std::string GetText(framework::TextKind kind, uint32_t id) override;
@@ -90,7 +90,7 @@ class RecordingPresenter : public framework::IPresenter {
   void Press(int64_t alert_id, int32_t button_code, const Variant* data = nullptr);
   void PressLast(int32_t button_code) { if (LastAlert()) Press(LastAlert()->id, button_code); }
 
-  const std::vector<framework::ToastSpec>& toasts() const { return toasts_; }
+  const std::vector<framework::ToastOptions>& toasts() const { return toasts_; }
   const std::vector<int64_t>& closed_toasts() const { return closed_toasts_; }
   const std::vector<Variant>& alert_updates() const { return alert_updates_; }
   size_t dispose_loading_count() const { return dispose_loading_count_; }
@@ -99,7 +99,7 @@ class RecordingPresenter : public framework::IPresenter {
  private:
   std::vector<ShownAlert> alerts_;
   std::vector<Variant> alert_updates_;
-  std::vector<framework::ToastSpec> toasts_;
+  std::vector<framework::ToastOptions> toasts_;
   std::vector<int64_t> closed_toasts_;
   int64_t next_toast_id_ = 1;
   size_t dispose_loading_count_ = 0;

@@ -1,5 +1,6 @@
 // The join-mode choice: when the account is already in the meeting on another device, the
 // select-join-mode page lets the user join beside it or instead of it.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,16 @@ constexpr uint32_t kAssetTextSelectModeError = 0x875E8BBA;
 
 bool IsCancelled(const Variant& result) {
   return !result.IsMap() || !result.HasKey("join_meeting_type");
+}
+
+// Runs |on_result| with the page's result on the current looper; a page that cannot open
+// (the future fails) answers like a cancel, so neither the page nor the host waits for ever.
+void WhenAnswered(base::threading::Future<Variant> future, const std::weak_ptr<JoinViewModel>& weak,
+                  std::function<void(const Variant&)> on_result) {
+  base::threading::Looper* looper = base::threading::LooperThread::CurrentLooper();
+  future.Then(looper, weak, on_result).OnError(looper, weak, [on_result](const std::string&) {
+    on_result(Variant{{"continue_join", false}});
+  });
 }
 
 std::shared_ptr<framework::Model> SessionModel() {
@@ -65,21 +76,20 @@ void JoinViewModel::ShowSelectJoinModeIfNeed(const Variant* param) {
   info.Set("meeting_id", join_params_->GetUint64("meeting_id", 0));
   std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
   Variant payload = param ? *param : Variant();
-  ShowSelectJoinMode(&info).Then(
-      base::threading::LooperThread::CurrentLooper(), weak,
-      [weak, payload](const Variant& result) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (IsCancelled(result)) {
-          BASE_LOG(base::log::kLevelDebug) << "[SelectJoinMode] cancel join meeting";
-          Variant empty = Variant::MakeMap();
-          self->SetStatefulData(kStateIdle, &empty);
-          return;
-        }
-        self->had_selected_join_mode_ = true;
-        self->join_params_->Set("join_meeting_type", result.GetInt32("join_meeting_type"));
-        self->ContinueJoin(&payload);
-      });
+  auto on_result = [weak, payload](const Variant& result) {
+    auto self = weak.lock();
+    if (!self) return;
+    if (IsCancelled(result)) {
+      BASE_LOG(base::log::kLevelDebug) << "[SelectJoinMode] cancel join meeting";
+      Variant empty = Variant::MakeMap();
+      self->SetStatefulData(kStateIdle, &empty);
+      return;
+    }
+    self->had_selected_join_mode_ = true;
+    self->join_params_->Set("join_meeting_type", result.GetInt32("join_meeting_type"));
+    self->ContinueJoin(&payload);
+  };
+  WhenAnswered(ShowSelectJoinMode(&info), weak, on_result);
 }
 
 void JoinViewModel::DoShowSelectJoinMode(const Variant& choice) {
@@ -88,33 +98,32 @@ void JoinViewModel::DoShowSelectJoinMode(const Variant& choice) {
     return;
   }
   std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
-  ShowSelectJoinMode(&choice).Then(
-      base::threading::LooperThread::CurrentLooper(), weak, [weak](const Variant& result) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (IsCancelled(result)) {
-          BASE_LOG(base::log::kLevelDebug) << "[SelectJoinMode] cancel join meeting";
-          Variant empty = Variant::MakeMap();
-          self->SetStatefulData(kStateIdle, &empty);
-          return;
-        }
-        Variant request{{"join_meeting_type", result.GetInt32("join_meeting_type")},
-                        {"purpose_type", kPurposeTypeSelectJoinMode}};
-        // Set before the call so a synchronous answer is taken as this page's join.
-        self->is_join_request_ = true;
-        auto session = SessionModel();
-        if (session && session->SyncCall(kCallFuncJoinMeetingWithJoinMode, &request, nullptr)) {
-          return;
-        }
-        // Refused: no join of this page is outstanding any more.
-        self->is_join_request_ = false;
-        self->ShowToast(0,
-                        self->FormatAssetString(kAssetTextSelectModeError)
-                            .Arg("code", std::to_string(kResultSelectJoinMode))
-                            .Str(),
-                        kToastDurationMs, 0, "", "");
-        self->OnJoinCompleteWithReset();
-      });
+  WhenAnswered(ShowSelectJoinMode(&choice), weak, [weak](const Variant& result) {
+    auto self = weak.lock();
+    if (!self) return;
+    if (IsCancelled(result)) {
+      BASE_LOG(base::log::kLevelDebug) << "[SelectJoinMode] cancel join meeting";
+      Variant empty = Variant::MakeMap();
+      self->SetStatefulData(kStateIdle, &empty);
+      return;
+    }
+    Variant request{{"join_meeting_type", result.GetInt32("join_meeting_type")},
+                    {"purpose_type", kPurposeTypeSelectJoinMode}};
+    // Set before the call so a synchronous answer is taken as this page's join.
+    self->is_join_request_ = true;
+    auto session = SessionModel();
+    if (session && session->SyncCall(kCallFuncJoinMeetingWithJoinMode, &request, nullptr)) {
+      return;
+    }
+    // Refused: no join of this page is outstanding any more.
+    self->is_join_request_ = false;
+    self->ShowToast(0,
+                    self->FormatAssetString(kAssetTextSelectModeError)
+                        .Arg("code", std::to_string(kResultSelectJoinMode))
+                        .Str(),
+                    kToastDurationMs, 0, "", "");
+    self->OnJoinCompleteWithReset();
+  });
 }
 
 void JoinViewModel::OnEventShowSelectJoinMode(const Variant* params) {
@@ -123,20 +132,19 @@ void JoinViewModel::OnEventShowSelectJoinMode(const Variant* params) {
     return;
   }
   std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
-  ShowSelectJoinMode(params).Then(
-      base::threading::LooperThread::CurrentLooper(), weak, [weak](const Variant& result) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (IsCancelled(result)) {
-          BASE_LOG(base::log::kLevelDebug) << "[SelectJoinMode] cancel join meeting";
-          Variant empty = Variant::MakeMap();
-          self->SetStatefulData(kStateIdle, &empty);
-        }
-        if (auto session = SessionModel()) {
-          Variant answer = result;
-          session->SyncCall(kCallFuncAnswerSelectJoinMode, &answer, nullptr);
-        }
-      });
+  WhenAnswered(ShowSelectJoinMode(params), weak, [weak](const Variant& result) {
+    auto self = weak.lock();
+    if (!self) return;
+    if (IsCancelled(result)) {
+      BASE_LOG(base::log::kLevelDebug) << "[SelectJoinMode] cancel join meeting";
+      Variant empty = Variant::MakeMap();
+      self->SetStatefulData(kStateIdle, &empty);
+    }
+    if (auto session = SessionModel()) {
+      Variant answer = result;
+      session->SyncCall(kCallFuncAnswerSelectJoinMode, &answer, nullptr);
+    }
+  });
 }
 
 }  // namespace join_meeting

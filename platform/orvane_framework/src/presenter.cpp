@@ -15,7 +15,7 @@ namespace {
 IPresenter* g_presenter = nullptr;
 
 struct AlertEntry {
-  AlertSpec spec;
+  AlertOptions options;
   const void* owner = nullptr;
   bool shown = false;
 };
@@ -45,8 +45,8 @@ void AnswerAlert(int64_t alert_id, int32_t button_code, const Variant* data) {
   }
   // The function may dispose alerts or destroy its view model: nothing of the entry is
   // touched after it runs.
-  AlertInteractiveFunc func = it->second.spec.interactive;
-  if (it->second.spec.auto_dismiss) {
+  AlertInteractiveFunc func = it->second.options.interactive;
+  if (it->second.options.auto_dismiss) {
     alerts.erase(it);
     if (g_presenter) g_presenter->CloseAlert(alert_id);
   }
@@ -55,10 +55,10 @@ void AnswerAlert(int64_t alert_id, int32_t button_code, const Variant* data) {
 
 namespace internal {
 
-int64_t CreateAlert(const void* owner, AlertSpec spec) {
+int64_t CreateAlert(const void* owner, AlertOptions options) {
   AlertTable& table = Alerts();
   int64_t id = table.next_id++;
-  table.alerts.emplace(id, AlertEntry{std::move(spec), owner, false});
+  table.alerts.emplace(id, AlertEntry{std::move(options), owner, false});
   return id;
 }
 
@@ -72,8 +72,8 @@ bool ShowCreatedAlert(int64_t alert_id) {
   if (it->second.shown) return true;
   it->second.shown = true;
   // A copy: the presenter may answer (and so erase the entry) before returning.
-  AlertSpec spec = it->second.spec;
-  if (g_presenter) g_presenter->ShowAlert(alert_id, spec);
+  AlertOptions options = it->second.options;
+  if (g_presenter) g_presenter->ShowAlert(alert_id, options);
   return true;
 }
 

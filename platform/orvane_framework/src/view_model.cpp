@@ -190,14 +190,14 @@ int64_t UIViewModel::ShowToast(int32_t type, const std::string& text, int32_t du
                                int32_t flag, const std::string& icon, const std::string& extra) {
   IPresenter* presenter = GetPresenter();
   if (!presenter) return 0;
-  ToastSpec spec;
-  spec.type = type;
-  spec.text = text;
-  spec.duration_ms = duration_ms;
-  spec.flag = flag;
-  spec.icon = icon;
-  spec.extra = extra;
-  return presenter->ShowToast(spec);
+  ToastOptions options;
+  options.type = type;
+  options.text = text;
+  options.duration_ms = duration_ms;
+  options.flag = flag;
+  options.icon = icon;
+  options.extra = extra;
+  return presenter->ShowToast(options);
 }
 
 void UIViewModel::DisposeToast(int64_t toast_id) {
@@ -224,52 +224,52 @@ void UIViewModel::DisposeAlertAll() { internal::DisposeAlertsOf(this); }
 using AlertBuilder = UIViewModel::AlertBuilder;
 
 AlertBuilder& AlertBuilder::SetTitle(const std::string& text) {
-  spec_.title = text;
+  options_.title = text;
   return *this;
 }
 AlertBuilder& AlertBuilder::SetContent(const std::string& text) {
-  spec_.content = text;
+  options_.content = text;
   return *this;
 }
 AlertBuilder& AlertBuilder::SetPositiveText(const std::string& text) {
-  spec_.positive_text = text;
+  options_.positive_text = text;
   return *this;
 }
 AlertBuilder& AlertBuilder::SetNegativeText(const std::string& text) {
-  spec_.negative_text = text;
+  options_.negative_text = text;
   return *this;
 }
 AlertBuilder& AlertBuilder::SetNeutralText(const std::string& text) {
-  spec_.neutral_text = text;
+  options_.neutral_text = text;
   return *this;
 }
 AlertBuilder& AlertBuilder::SetType(int32_t type) {
-  spec_.type = type;
+  options_.type = type;
   return *this;
 }
 AlertBuilder& AlertBuilder::SetAlignment(int32_t alignment) {
-  spec_.alignment = alignment;
+  options_.alignment = alignment;
   return *this;
 }
 AlertBuilder& AlertBuilder::SetAutoDismiss(bool auto_dismiss) {
-  spec_.auto_dismiss = auto_dismiss;
+  options_.auto_dismiss = auto_dismiss;
   return *this;
 }
 AlertBuilder& AlertBuilder::SetTopMost(bool top_most) {
-  spec_.top_most = top_most;
+  options_.top_most = top_most;
   return *this;
 }
 AlertBuilder& AlertBuilder::SetFrozenMode(bool frozen) {
-  spec_.frozen_mode = frozen;
+  options_.frozen_mode = frozen;
   return *this;
 }
 AlertBuilder& AlertBuilder::SetInteractiveFunc(AlertInteractiveFunc func) {
-  spec_.interactive = std::move(func);
+  options_.interactive = std::move(func);
   return *this;
 }
 
 int64_t AlertBuilder::Create() {
-  if (id_ == 0) id_ = internal::CreateAlert(owner_, spec_);
+  if (id_ == 0) id_ = internal::CreateAlert(owner_, options_);
   return id_;
 }
 

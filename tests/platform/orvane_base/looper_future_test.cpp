@@ -207,6 +207,35 @@ TEST(FutureTest, ErrorRunsNoContinuation) {
   EXPECT_FALSE(future.HasValue());
 }
 
+// Error continuations run only on an error, posted, also when attached afterwards, and not
+// once their guard has expired.
+TEST(FutureTest, OnErrorRunsPostedOnlyWhenTheFutureFails) {
+  for (bool fail : {true, false}) {
+    SCOPED_TRACE(fail ? "error" : "value");
+    Promise<int> promise;
+    Future<int> future = promise.GetFuture();
+    std::vector<std::string> errors;
+    auto owner = std::make_shared<int>(0);
+    auto gone = std::make_shared<int>(0);
+    future.OnError(nullptr, [&](const std::string& e) { errors.push_back("before:" + e); });
+    future.OnError(nullptr, std::weak_ptr<int>(gone),
+                   [&](const std::string&) { errors.push_back("guarded"); });
+    gone.reset();
+    if (fail) {
+      promise.SetError("no route");
+    } else {
+      promise.SetValue(7);
+    }
+    future.OnError(nullptr, std::weak_ptr<int>(owner),
+                   [&](const std::string& e) { errors.push_back("after:" + e); });
+    EXPECT_TRUE(errors.empty());  // never inline
+    Drain();
+    std::vector<std::string> expected;
+    if (fail) expected = {"before:no route", "after:no route"};
+    EXPECT_EQ(errors, expected);
+  }
+}
+
 TEST(FutureTest, ContinuationDroppedByAnErrorMayQueryTheFuture) {
   // The continuation owns an object whose destructor asks the future about itself; the
   // error runs on a worker so that a deadlock fails the test instead of hanging it.

@@ -15,22 +15,22 @@
 namespace {
 
 using base::variant::Variant;
-using framework::AlertSpec;
+using framework::AlertOptions;
 using framework::TextKind;
 using framework::UIViewModel;
 
 // Records every presenter call; texts name their table and id.
 class FakePresenter : public framework::IPresenter {
  public:
-  void ShowAlert(int64_t alert_id, const AlertSpec& spec) override {
-    shown.push_back({alert_id, spec});
+  void ShowAlert(int64_t alert_id, const AlertOptions& options) override {
+    shown.push_back({alert_id, options});
   }
   void UpdateAlert(int64_t alert_id, const Variant& ui) override {
     updates.push_back({alert_id, ui});
   }
   void CloseAlert(int64_t alert_id) override { closed.push_back(alert_id); }
-  int64_t ShowToast(const framework::ToastSpec& spec) override {
-    toasts.push_back(spec);
+  int64_t ShowToast(const framework::ToastOptions& options) override {
+    toasts.push_back(options);
     return static_cast<int64_t>(toasts.size()) + 100;
   }
   void CloseToast(int64_t toast_id) override { closed_toasts.push_back(toast_id); }
@@ -57,12 +57,12 @@ class FakePresenter : public framework::IPresenter {
 
   struct Shown {
     int64_t id;
-    AlertSpec spec;
+    AlertOptions options;
   };
   std::vector<Shown> shown;
   std::vector<std::pair<int64_t, Variant>> updates;
   std::vector<int64_t> closed;
-  std::vector<framework::ToastSpec> toasts;
+  std::vector<framework::ToastOptions> toasts;
   std::vector<int64_t> closed_toasts;
   std::vector<Variant> loading_disposals;
   std::map<std::string, std::string> format_args;
@@ -124,16 +124,16 @@ TEST_F(AlertTest, ShowHandsTheSpecToThePresenter) {
   ASSERT_EQ(presenter_.shown.size(), 1u);
   const auto& shown = presenter_.shown[0];
   EXPECT_EQ(shown.id, id);
-  EXPECT_EQ(shown.spec.title, "Title");
-  EXPECT_EQ(shown.spec.content, "Body");
-  EXPECT_EQ(shown.spec.positive_text, "OK");
-  EXPECT_EQ(shown.spec.negative_text, "Cancel");
-  EXPECT_EQ(shown.spec.neutral_text, "Later");
-  EXPECT_EQ(shown.spec.type, 3);
-  EXPECT_EQ(shown.spec.alignment, 1);
-  EXPECT_FALSE(shown.spec.auto_dismiss);
-  EXPECT_TRUE(shown.spec.top_most);
-  EXPECT_TRUE(shown.spec.frozen_mode);
+  EXPECT_EQ(shown.options.title, "Title");
+  EXPECT_EQ(shown.options.content, "Body");
+  EXPECT_EQ(shown.options.positive_text, "OK");
+  EXPECT_EQ(shown.options.negative_text, "Cancel");
+  EXPECT_EQ(shown.options.neutral_text, "Later");
+  EXPECT_EQ(shown.options.type, 3);
+  EXPECT_EQ(shown.options.alignment, 1);
+  EXPECT_FALSE(shown.options.auto_dismiss);
+  EXPECT_TRUE(shown.options.top_most);
+  EXPECT_TRUE(shown.options.frozen_mode);
 }
 
 TEST_F(AlertTest, CreatedAlertIsShownLaterOnce) {
@@ -144,7 +144,7 @@ TEST_F(AlertTest, CreatedAlertIsShownLaterOnce) {
   EXPECT_EQ(builder.Show(), id);
   ASSERT_EQ(presenter_.shown.size(), 1u);
   EXPECT_EQ(presenter_.shown[0].id, id);
-  EXPECT_EQ(presenter_.shown[0].spec.content, "c");
+  EXPECT_EQ(presenter_.shown[0].options.content, "c");
 }
 
 struct AnswerCase {
@@ -286,13 +286,13 @@ TEST_F(AlertTest, TextsToastsAndLoadingGoThroughThePresenter) {
   int64_t toast = vm_->ShowToast(2, "saved", 1500, 4, "icon.png", "x");
   ASSERT_EQ(presenter_.toasts.size(), 1u);
   EXPECT_EQ(toast, 101);
-  const auto& spec = presenter_.toasts[0];
-  EXPECT_EQ(spec.type, 2);
-  EXPECT_EQ(spec.text, "saved");
-  EXPECT_EQ(spec.duration_ms, 1500);
-  EXPECT_EQ(spec.flag, 4);
-  EXPECT_EQ(spec.icon, "icon.png");
-  EXPECT_EQ(spec.extra, "x");
+  const auto& options = presenter_.toasts[0];
+  EXPECT_EQ(options.type, 2);
+  EXPECT_EQ(options.text, "saved");
+  EXPECT_EQ(options.duration_ms, 1500);
+  EXPECT_EQ(options.flag, 4);
+  EXPECT_EQ(options.icon, "icon.png");
+  EXPECT_EQ(options.extra, "x");
   vm_->DisposeToast(toast);
   EXPECT_EQ(presenter_.closed_toasts, (std::vector<int64_t>{toast}));
 

@@ -17,7 +17,7 @@ inline constexpr int32_t kAlertButtonPositive = 2;
 using AlertInteractiveFunc =
     std::function<void(int64_t alert_id, int32_t button_code, const base::variant::Variant* data)>;
 
-struct AlertSpec {
+struct AlertOptions {
   std::string title;
   std::string content;
   std::string positive_text;
@@ -31,7 +31,7 @@ struct AlertSpec {
   AlertInteractiveFunc interactive;
 };
 
-struct ToastSpec {
+struct ToastOptions {
   int32_t type = 0;
   std::string text;
   int32_t duration_ms = 2000;
@@ -49,10 +49,10 @@ enum class TextKind { kLocalized, kAsset, kLibrary };
 class IPresenter {
  public:
   virtual ~IPresenter() = default;
-  virtual void ShowAlert(int64_t alert_id, const AlertSpec& spec) = 0;
+  virtual void ShowAlert(int64_t alert_id, const AlertOptions& options) = 0;
   virtual void UpdateAlert(int64_t alert_id, const base::variant::Variant& ui) = 0;
   virtual void CloseAlert(int64_t alert_id) = 0;
-  virtual int64_t ShowToast(const ToastSpec& spec) = 0;
+  virtual int64_t ShowToast(const ToastOptions& options) = 0;
   virtual void CloseToast(int64_t toast_id) = 0;
   virtual void DisposeLoading(const base::variant::Variant* params) = 0;
   virtual std::string GetText(TextKind kind, uint32_t id) = 0;
@@ -73,7 +73,7 @@ void AnswerAlert(int64_t alert_id, int32_t button_code,
 namespace internal {
 // The process-wide table of created alerts (UI thread only), behind UIViewModel's alert
 // calls. |owner| is the creating view model, or null.
-int64_t CreateAlert(const void* owner, AlertSpec spec);
+int64_t CreateAlert(const void* owner, AlertOptions options);
 // Shows a created alert once; false when |alert_id| is unknown.
 bool ShowCreatedAlert(int64_t alert_id);
 // Forgets the alert and closes it when it was shown; false when it is unknown.

@@ -134,11 +134,11 @@ class UIViewModel : public ViewModel {
     AlertBuilder& SetInteractiveFunc(AlertInteractiveFunc func);
     int64_t Create();
     int64_t Show();
-    const AlertSpec& spec() const { return spec_; }
+    const AlertOptions& options() const { return options_; }
 
    private:
     UIViewModel* owner_;
-    AlertSpec spec_;
+    AlertOptions options_;
     int64_t id_ = 0;
   };
 

@@ -99,7 +99,7 @@ TEST_F(JoinAccountAlertsTest, TheMembershipChecksChooseBetweenGoingOnAndAsking) 
       EXPECT_TRUE(open.empty());
     } else {
       ASSERT_EQ(open.size(), 1u);
-      EXPECT_EQ(open[0].spec.content, c.content);
+      EXPECT_EQ(open[0].options.content, c.content);
       host_.presenter().PressLast(framework::kAlertButtonNegative);
     }
     ClearRecords();
@@ -125,10 +125,10 @@ TEST_F(JoinAccountAlertsTest, TheInvitedAlertsButtons) {
     EXPECT_EQ(Reports("e#set_limit_waiting_room_toast#exposure"), 1u);
     const auto* alert = host_.presenter().LastAlert();
     ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->spec.type, 1);
-    EXPECT_EQ(alert->spec.positive_text, Lib(0x4ADF6191));
-    EXPECT_EQ(alert->spec.neutral_text, Loc(0x47528D56));
-    EXPECT_EQ(alert->spec.negative_text, Lib(0x70FEC6DF));
+    EXPECT_EQ(alert->options.type, 1);
+    EXPECT_EQ(alert->options.positive_text, Lib(0x4ADF6191));
+    EXPECT_EQ(alert->options.neutral_text, Loc(0x47528D56));
+    EXPECT_EQ(alert->options.negative_text, Lib(0x70FEC6DF));
     states_.states.clear();
     host_.presenter().PressLast(c.button);
     EXPECT_EQ(Reports(c.report), 1u);
@@ -224,8 +224,8 @@ TEST_F(JoinAccountAlertsTest, TheMembershipLimitAlertReportsItsCancel) {
   Enterprise(false, false);
   const auto* alert = host_.presenter().LastAlert();
   ASSERT_NE(alert, nullptr);
-  EXPECT_EQ(alert->spec.title, "");
-  EXPECT_EQ(alert->spec.positive_text, Loc(0x985A925E));
+  EXPECT_EQ(alert->options.title, "");
+  EXPECT_EQ(alert->options.positive_text, Loc(0x985A925E));
   host_.presenter().PressLast(framework::kAlertButtonPositive);
   EXPECT_EQ(Reports("join_meeting_membership_limit_cancel"), 0u);
   Enterprise(false, false);

@@ -75,9 +75,9 @@ TEST_F(JoinDissolveTest, TheDissolveCommandThenTheEventDecide) {
       EXPECT_EQ(JoinCommands()[0].GetUint64("meeting_id"), 7007u);
     } else {
       ASSERT_NE(alert, nullptr);
-      EXPECT_EQ(alert->spec.title, Loc(kTextDissolveFailed));
-      EXPECT_EQ(alert->spec.positive_text, Loc(0xFBB7BF59));
-      EXPECT_EQ(alert->spec.negative_text, Loc(0x833B933A));
+      EXPECT_EQ(alert->options.title, Loc(kTextDissolveFailed));
+      EXPECT_EQ(alert->options.positive_text, Loc(0xFBB7BF59));
+      EXPECT_EQ(alert->options.negative_text, Loc(0x833B933A));
       host_.presenter().PressLast(framework::kAlertButtonNegative);
     }
     ClearRecords();

@@ -127,7 +127,7 @@ class JoinViewModelTest : public ::testing::Test {
                                  std::move(payload));
   }
   const Variant* Prop(int32_t prop_id) const { return vm_->GetPropValue(prop_id); }
-  const std::vector<framework::ToastSpec>& Toasts() { return host_.presenter().toasts(); }
+  const std::vector<framework::ToastOptions>& Toasts() { return host_.presenter().toasts(); }
 
   ScriptedHost host_;
   uint64_t now_ms_ = 1'000'000;

@@ -147,12 +147,13 @@ TEST_F(JoinModeTest, AChoiceJoinsWithTheModeAndACancelReturnsToIdle) {
   }
 }
 
-TEST_F(JoinModeTest, APageThatFailsOrOutlivesTheViewModelRunsNothing) {
+TEST_F(JoinModeTest, APageThatFailsCancelsAndOneThatOutlivesTheViewModelRunsNothing) {
   Variant item = FindWith(Multi(true, 1u, true));
   JoinWithPassword(ViewJoin(item));
   ASSERT_TRUE(host_.navigator().FailPush(kSelectModeUri));
   ScriptedHost::ProcessEvents();
-  EXPECT_TRUE(states_.states.empty());
+  // A page that cannot open answers like a cancel: the page goes back to idle.
+  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
   EXPECT_TRUE(JoinCommands().empty());
 
   ClearRecords();
@@ -251,6 +252,17 @@ TEST_F(JoinModeTest, TheHostsRequestIsAnsweredWithThePageResult) {
               c.cancelled ? std::vector<int32_t>{page::kStateIdle} : std::vector<int32_t>{});
     EXPECT_TRUE(Session(kJoinWithJoinMode).empty());
   }
+}
+
+TEST_F(JoinModeTest, HostAskingForAModeIsAnsweredWhenThePageCannotOpen) {
+  Host(fm::kMeetingSessionModelId).SetAnswerValue(kAnswerSelectJoinMode, Variant());
+  FireToPage(fm::kMeetingSessionModelId, kEventShowSelectJoinMode,
+             Map({{"meeting_id", uint64_t{42}}, {"enable_select_multi", true}}));
+  ASSERT_TRUE(host_.navigator().FailPush(kSelectModeUri));
+  ScriptedHost::ProcessEvents();
+  EXPECT_EQ(Session(kAnswerSelectJoinMode),
+            std::vector<Variant>{Map({{"continue_join", false}})});
+  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
 }
 
 TEST_F(JoinModeTest, InformationThatIsNotAMapOpensNoPage) {

@@ -346,10 +346,10 @@ TEST_F(JoinViewModelLookupTest, TheMeetingStateDecidesWhatFollows) {
     auto alerts = host_.presenter().OpenAlerts();
     ASSERT_EQ(alerts.size(), c.locked ? 1u : 0u);
     if (c.locked) {
-      EXPECT_EQ(alerts[0].spec.title, Loc(0x7205D07B));
-      EXPECT_EQ(alerts[0].spec.content, Asset(0x8E754A8F));
-      EXPECT_EQ(alerts[0].spec.positive_text, Loc(0xB71647D3));
-      EXPECT_TRUE(alerts[0].spec.negative_text.empty());
+      EXPECT_EQ(alerts[0].options.title, Loc(0x7205D07B));
+      EXPECT_EQ(alerts[0].options.content, Asset(0x8E754A8F));
+      EXPECT_EQ(alerts[0].options.positive_text, Loc(0xB71647D3));
+      EXPECT_TRUE(alerts[0].options.negative_text.empty());
       host_.presenter().PressLast(framework::kAlertButtonPositive);
       EXPECT_TRUE(host_.presenter().OpenAlerts().empty());
       EXPECT_TRUE(states_.states.empty());

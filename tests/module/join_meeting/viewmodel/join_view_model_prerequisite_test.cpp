@@ -203,7 +203,7 @@ TEST_F(JoinViewModelPrerequisiteTest, AMeetingThatNeedsEnrolmentStopsAtItsAlert)
   EXPECT_EQ(states_.states[0].data, Map({}));
   auto alerts = host_.presenter().OpenAlerts();
   ASSERT_EQ(alerts.size(), 1u);
-  EXPECT_EQ(alerts[0].spec.content,
+  EXPECT_EQ(alerts[0].options.content,
             vm_->join_limit_alert_manager()->GetNotEnrolledErrorMessage(item));
   // Nothing of the later checks ran.
   EXPECT_TRUE(orvane_common::utils::inmeeting::DefaultVirtualBkgMeetings().empty());

@@ -40,13 +40,13 @@ class JoinResultsTest : public JoinRoadTest {
     Host(fm::kMeetingSessionModelId)
         .Fire(host_event::kJoinComplete, Map({{"result", result}, {"error_msg", error_msg}}));
   }
-  const framework::AlertSpec* OpenAlert() {
+  const framework::AlertOptions* OpenAlert() {
     auto open = host_.presenter().OpenAlerts();
     if (open.empty()) return nullptr;
-    last_open_ = open.back().spec;
+    last_open_ = open.back().options;
     return &*last_open_;
   }
-  std::optional<framework::AlertSpec> last_open_;
+  std::optional<framework::AlertOptions> last_open_;
 };
 
 struct ResultCase {
@@ -115,7 +115,7 @@ TEST_P(JoinResultRowTest, EachResultHasItsEffect) {
   if (!row.toast.empty()) expected_toasts.push_back(row.toast);
   EXPECT_EQ(ToastTexts(), expected_toasts);
 
-  const framework::AlertSpec* alert = OpenAlert();
+  const framework::AlertOptions* alert = OpenAlert();
   if (row.alert_title.empty() && row.alert_content.empty()) {
     EXPECT_EQ(alert, nullptr);
     return;

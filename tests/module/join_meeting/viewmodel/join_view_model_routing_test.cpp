@@ -144,11 +144,11 @@ TEST_F(JoinRoutingTest, AnotherWebinarsWarmupAsksFirst) {
     MoveToWarmup(8008, "800800800");
     auto* alert = host_.presenter().LastAlert();
     ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->spec.title, Loc(0x645A07FD));
-    EXPECT_EQ(alert->spec.content, " ");
-    EXPECT_EQ(alert->spec.type, 2);
-    EXPECT_EQ(alert->spec.positive_text, Loc(0xFBB7BF59));
-    EXPECT_EQ(alert->spec.negative_text, Loc(0x833B933A));
+    EXPECT_EQ(alert->options.title, Loc(0x645A07FD));
+    EXPECT_EQ(alert->options.content, " ");
+    EXPECT_EQ(alert->options.type, 2);
+    EXPECT_EQ(alert->options.positive_text, Loc(0xFBB7BF59));
+    EXPECT_EQ(alert->options.negative_text, Loc(0x833B933A));
     // Nothing is closed or sent before the answer.
     EXPECT_TRUE(Navigation().empty());
     EXPECT_TRUE(states_.Numbers().empty());
