@@ -1,4 +1,5 @@
 #include "viewmodel/bool_config.h"
+#include "viewmodel/join_view_model_constants.h"
 
 #include "base/variant/variant.h"
 #include "framework/module/app_model_ids.h"
@@ -7,7 +8,6 @@
 namespace join_meeting {
 
 namespace {
-constexpr int32_t kCallFuncReadSetting = 3;
 constexpr int32_t kCallFuncWriteSetting = 4;
 }  // namespace
 
@@ -16,7 +16,7 @@ bool GetBoolConfig(const BoolConfigItem& item) {
   if (!settings) return item.def_value;
   base::variant::Variant request{{"key", item.key}, {"def_value", item.def_value}};
   base::variant::Variant value;
-  if (!settings->SyncCall(kCallFuncReadSetting, &request, &value)) return item.def_value;
+  if (!settings->SyncCall(join_page::kCallFuncReadSetting, &request, &value)) return item.def_value;
   return value.ToBool(item.def_value);
 }
 

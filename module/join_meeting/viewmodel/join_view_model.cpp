@@ -13,6 +13,7 @@
 #include "viewmodel/bool_config.h"
 #include "viewmodel/join_view_model_ids.h"
 #include "viewmodel/unsubscribe_priority_events.h"
+#include "viewmodel/join_view_model_constants.h"
 
 namespace join_meeting {
 
@@ -54,7 +55,6 @@ constexpr int32_t kPriorityRealNameVerify = 3;
 constexpr int32_t kPriorityGuestIdentity = 2;
 
 constexpr int32_t kCallFuncIsAuthenticated = 9;
-constexpr int32_t kCallFuncReadSetting = 3;
 constexpr int32_t kCallFuncPostAppEvent = 1;
 constexpr int32_t kMeetingSessionCall34 = 34;
 constexpr int32_t kApplicationCall19 = 19;

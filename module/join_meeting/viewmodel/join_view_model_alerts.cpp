@@ -10,28 +10,24 @@
 #include "orvane_common/utils/analytics.h"
 #include "orvane_common/utils/join.h"
 #include "viewmodel/join_view_model.h"
+#include "viewmodel/join_view_model_constants.h"
 #include "viewmodel/join_view_model_ids.h"
 
 namespace join_meeting {
 
 namespace analytics = orvane_common::utils::analytics;
 using base::variant::Variant;
+using namespace join_page;  // NOLINT(google-build-using-namespace)
 
 namespace {
 
-constexpr uint32_t kTextConfirm = 0xFBB7BF59;
-constexpr uint32_t kTextCancel = 0x833B933A;
 constexpr uint32_t kTextNoticeTitle = 0x977900A9;
 constexpr uint32_t kTextNoticeContent = 0xF4B20135;
-constexpr uint32_t kTextLockedTitle = 0x7205D07B;
-constexpr uint32_t kAssetTextLockedContent = 0x8E754A8F;
-constexpr uint32_t kTextLockedButton = 0xB71647D3;
 constexpr uint32_t kTextViolationTitle = 0xF625B601;
 constexpr uint32_t kAssetTextExperienceEndTitle = 0x54F830E3;
 constexpr uint32_t kAssetTextExperienceEnd = 0x7F218613;
 constexpr uint32_t kAssetTextExperienceEndTrial = 0x5A1EB8F7;
 constexpr uint32_t kTextExperienceEndButton = 0x35108C28;
-constexpr int32_t kAlertTypeWarning = 2;
 constexpr int kCalyxReportScene = 1;
 constexpr int kCalyxSourceJoinPage = 2;
 constexpr int32_t kJoinFromCalyx = 15;

@@ -7,6 +7,7 @@
 #include "framework/module/module_service.h"
 #include "framework/presenter.h"
 #include "viewmodel/join_view_model.h"
+#include "viewmodel/join_view_model_constants.h"
 #include "viewmodel/join_view_model_ids.h"
 
 namespace join_meeting {
@@ -21,8 +22,6 @@ constexpr int32_t kCallFuncDissolveMeeting = 14;
 constexpr int32_t kCallFuncSdkLifecycle15 = 15;
 constexpr int32_t kResultMeetingAlreadyGone = 13651;
 constexpr uint32_t kTextDissolveFailed = 0x41266135;
-constexpr uint32_t kTextConfirm = 0xFBB7BF59;
-constexpr uint32_t kTextCancel = 0x833B933A;
 
 Variant IdleAfterDissolve() { return Variant{{"result", 0}, {"error_msg", ""}}; }
 

@@ -6,6 +6,7 @@
 #include "orvane_common/utils/meeting_password.h"
 #include "viewmodel/bool_config.h"
 #include "viewmodel/join_view_model.h"
+#include "viewmodel/join_view_model_constants.h"
 #include "viewmodel/join_view_model_ids.h"
 
 namespace join_meeting {
@@ -15,7 +16,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 
 namespace {
 
-constexpr int32_t kJoinFromCertificationConfirm = 104;
 constexpr const char* kNotConnectAudioKey = "not_connect_local_audio_device";
 
 void CopyIfPresent(const Variant& from, Variant& to, const char* key) {

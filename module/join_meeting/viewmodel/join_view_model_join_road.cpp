@@ -18,6 +18,7 @@
 #include "orvane_common/utils/string_utils.h"
 #include "util/stringhelp.h"
 #include "viewmodel/join_view_model.h"
+#include "viewmodel/join_view_model_constants.h"
 #include "viewmodel/join_view_model_ids.h"
 
 namespace join_meeting {
@@ -35,10 +36,8 @@ constexpr int32_t kCallFuncCancelJoinMeeting = 24;
 constexpr int32_t kCallFuncSetJoinMeetingBeginByClick = 48;
 constexpr int32_t kCallFuncSaveNickname = 1;
 
-constexpr int32_t kResultNicknameMissing = 7;
 constexpr int32_t kResultAlreadyInMeeting = 8;
 constexpr int32_t kJoinPurposeJoinPage = 2;
-constexpr int32_t kJoinFromCertificationConfirm = 104;
 
 constexpr uint32_t kTextNicknameEmpty = 0x4CFCFA26;
 constexpr uint32_t kTextNicknameBlank = 0x9E006D7B;

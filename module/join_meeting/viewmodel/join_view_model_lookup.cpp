@@ -10,6 +10,7 @@
 #include "orvane_common/utils/meeting_code.h"
 #include "orvane_common/utils/meeting_password.h"
 #include "viewmodel/join_view_model.h"
+#include "viewmodel/join_view_model_constants.h"
 #include "viewmodel/join_view_model_ids.h"
 
 namespace join_meeting {
@@ -31,7 +32,6 @@ constexpr uint64_t kQueryFlags = 21;
 
 // Lookup results with a meaning of their own.
 constexpr int32_t kResultFound = 0;
-constexpr int32_t kResultNicknameMissing = 7;
 constexpr int32_t kResultSignedOut = 5002;
 constexpr int32_t kResultWrongCode9001 = 9001;
 constexpr int32_t kResultWrongCode9003 = 9003;
@@ -45,9 +45,6 @@ constexpr int32_t kMeetingState7 = 7;
 constexpr uint32_t kAssetTextWrongCode = 0x49F8C7D8;
 constexpr uint32_t kTextMeetingState1 = 0xA9AB4A9C;
 constexpr uint32_t kTextMeetingState3 = 0xDAE59E96;
-constexpr uint32_t kTextLockedTitle = 0x7205D07B;
-constexpr uint32_t kAssetTextLockedContent = 0x8E754A8F;
-constexpr uint32_t kTextLockedButton = 0xB71647D3;
 
 std::string WithoutWhiteSpace(const std::string& text) {
   std::string result;

@@ -14,6 +14,7 @@
 #include "util/stringhelp.h"
 #include "viewmodel/bool_config.h"
 #include "viewmodel/join_view_model.h"
+#include "viewmodel/join_view_model_constants.h"
 #include "viewmodel/join_view_model_ids.h"
 
 namespace join_meeting {
@@ -25,7 +26,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 
 namespace {
 
-constexpr int32_t kCallFuncReadSetting = 3;
 constexpr int32_t kCallFuncWriteSetting = 4;
 constexpr int32_t kCallFuncQueryAuthData = 3;
 constexpr int32_t kCallFuncQueryAccountNickname = 12;

@@ -10,6 +10,7 @@
 #include "framework/module/navigator.h"
 #include "orvane_common/utils/inmeeting.h"
 #include "viewmodel/join_view_model.h"
+#include "viewmodel/join_view_model_constants.h"
 #include "viewmodel/join_view_model_ids.h"
 
 namespace join_meeting {
@@ -27,10 +28,7 @@ constexpr int32_t kWarmupCallIsPageShowing = 6;
 constexpr int32_t kWarmupCallSetJoinParams = 7;
 constexpr int32_t kWarmupCallPageShown = 9;
 constexpr int32_t kRoomTypeWaiting = 1;
-constexpr int32_t kAlertTypeWarning = 2;
 constexpr uint32_t kTextOtherWarmupTitle = 0x645A07FD;
-constexpr uint32_t kTextConfirm = 0xFBB7BF59;
-constexpr uint32_t kTextCancel = 0x833B933A;
 
 bool WarmupCall(int32_t cmd, const Variant* input) {
   auto warmup = fm::GetAppModuleModel(fm::kWebinarWarmupModelId);

@@ -10,6 +10,7 @@
 #include "orvane_common/utils/account.h"
 #include "orvanesdk/utils/auth_service.h"
 #include "viewmodel/join_view_model.h"
+#include "viewmodel/join_view_model_constants.h"
 #include "viewmodel/join_view_model_ids.h"
 
 namespace join_meeting {
@@ -20,7 +21,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 
 namespace {
 
-constexpr int32_t kCallFuncReadSetting = 3;
 constexpr int32_t kCallFuncGuestIdentityArrived = 34;
 constexpr int32_t kCallFuncJoinMeeting = 12;
 constexpr int32_t kCallFuncRequestLawfulAgreement = 0;
