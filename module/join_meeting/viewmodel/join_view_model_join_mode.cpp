@@ -42,6 +42,12 @@ void WhenAnswered(base::threading::Future<Variant> future, const std::weak_ptr<J
   });
 }
 
+void BackToIdleAfterCancel(JoinViewModel& view_model) {
+  BASE_LOG(base::log::kLevelDebug) << "[SelectJoinMode] cancel join meeting";
+  Variant empty = Variant::MakeMap();
+  view_model.SetStatefulData(kStateIdle, &empty);
+}
+
 std::shared_ptr<framework::Model> SessionModel() {
   auto* runtime = orvane_common::utils::GetAppModuleRuntime();
   auto* provider = runtime ? runtime->GetModelProvider() : nullptr;
@@ -80,9 +86,7 @@ void JoinViewModel::ShowSelectJoinModeIfNeed(const Variant* param) {
     auto self = weak.lock();
     if (!self) return;
     if (IsCancelled(result)) {
-      BASE_LOG(base::log::kLevelDebug) << "[SelectJoinMode] cancel join meeting";
-      Variant empty = Variant::MakeMap();
-      self->SetStatefulData(kStateIdle, &empty);
+      BackToIdleAfterCancel(*self);
       return;
     }
     self->had_selected_join_mode_ = true;
@@ -102,9 +106,7 @@ void JoinViewModel::DoShowSelectJoinMode(const Variant& choice) {
     auto self = weak.lock();
     if (!self) return;
     if (IsCancelled(result)) {
-      BASE_LOG(base::log::kLevelDebug) << "[SelectJoinMode] cancel join meeting";
-      Variant empty = Variant::MakeMap();
-      self->SetStatefulData(kStateIdle, &empty);
+      BackToIdleAfterCancel(*self);
       return;
     }
     Variant request{{"join_meeting_type", result.GetInt32("join_meeting_type")},
@@ -135,11 +137,7 @@ void JoinViewModel::OnEventShowSelectJoinMode(const Variant* params) {
   WhenAnswered(ShowSelectJoinMode(params), weak, [weak](const Variant& result) {
     auto self = weak.lock();
     if (!self) return;
-    if (IsCancelled(result)) {
-      BASE_LOG(base::log::kLevelDebug) << "[SelectJoinMode] cancel join meeting";
-      Variant empty = Variant::MakeMap();
-      self->SetStatefulData(kStateIdle, &empty);
-    }
+    if (IsCancelled(result)) BackToIdleAfterCancel(*self);
     if (auto session = SessionModel()) {
       Variant answer = result;
       session->SyncCall(kCallFuncAnswerSelectJoinMode, &answer, nullptr);
