@@ -149,6 +149,8 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
   // The meeting-password dialog.
   void ShowPasswordDialog(bool is_password_error, bool loading, bool enable_confirm);
   void DismissPasswordDialog();
+  // Closes the dialog and resets its flags; the texts stay as they are.
+  void HidePasswordDialog();
   void SetPasswordDialogTexts();
   void PublishPasswordDialog();
   void RestorePasswordDialogAfterStop();

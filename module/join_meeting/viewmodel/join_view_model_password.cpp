@@ -80,10 +80,14 @@ void JoinViewModel::ShowPasswordDialog(bool is_password_error, bool loading, boo
 }
 
 void JoinViewModel::DismissPasswordDialog() {
+  SetPasswordDialogTexts();
+  HidePasswordDialog();
+}
+
+void JoinViewModel::HidePasswordDialog() {
   Variant& ui = join_password_dialog_ui_;
   ui.Set("dialog_visible", false);
   ui.Set("btn_active", false);
-  SetPasswordDialogTexts();
   ui.Set("dialog_err_pwd_visible", false);
   ui.Set("dialog_positive_enable", true);
   ui.Set("dialog_negative_enable", true);
@@ -116,17 +120,7 @@ void JoinViewModel::HandleOnPasswordTextChanged(const Variant* param) {
   PublishPasswordDialog();
 }
 
-void JoinViewModel::HandleOnPwdDialogNegativeClick(const Variant*) {
-  Variant& ui = join_password_dialog_ui_;
-  ui.Set("dialog_visible", false);
-  ui.Set("btn_active", false);
-  ui.Set("dialog_err_pwd_visible", false);
-  ui.Set("dialog_positive_enable", true);
-  ui.Set("dialog_negative_enable", true);
-  ui.Set("dialog_loading_visible", false);
-  password::AddEnPWDConfigToParam(ui);
-  PublishPasswordDialog();
-}
+void JoinViewModel::HandleOnPwdDialogNegativeClick(const Variant*) { HidePasswordDialog(); }
 
 void JoinViewModel::HandleOnAutoRememberPasswordChanged(const Variant* param) {
   if (!param || !param->IsBool()) {
