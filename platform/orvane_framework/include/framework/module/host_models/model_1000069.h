@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+// A host model known only by its number; told whether the warm-up page is showing (host model 1000069).
+namespace framework::module::model_1000069 {
+
+inline constexpr int32_t kModelId = 1000069;
+
+}  // namespace framework::module::model_1000069
