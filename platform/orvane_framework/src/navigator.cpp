@@ -8,6 +8,8 @@
 #include "base/threading/looper.h"
 #include "framework/controller.h"
 #include "framework/view.h"
+#include "zyui/ext/zy_host_window.h"
+#include "zyui/ext/zy_module_runtime.h"
 
 namespace framework {
 
@@ -17,7 +19,7 @@ using base::variant::Variant;
 
 namespace {
 
-enum class PageKind { kController, kHost };
+enum class PageKind { kController, kDeclarative, kHost };
 
 struct OpenPage {
   int64_t page_id = 0;
@@ -82,6 +84,10 @@ void TearDown(const PagePtr& page) {
     if (auto controller = IocContainer<Controller>::IocGet(page->uri, false)) {
       controller->Call("close", nullptr);
     }
+    return;
+  }
+  if (page->kind == PageKind::kDeclarative) {
+    zyui::ext::CloseEntryPage(page->uri);
     return;
   }
   auto close = State().host_close;  // the handler may replace itself
@@ -172,6 +178,17 @@ PageFuture PageNavigator::Push(const std::shared_ptr<Context>&, int32_t stack,
       if (it != opening.rend()) opening.erase(std::next(it).base());
       return future;
     }
+  }
+
+  // Declarative entries open in a window of the framework's own.
+  if (zyui::ext::FindEntry(uri)) {
+    page->kind = PageKind::kDeclarative;
+    state.opening.push_back(page->page_id);
+    bool opened = zyui::ext::OpenEntryPage(uri, params);
+    auto& opening = State().opening;
+    auto it = std::find(opening.rbegin(), opening.rend(), page->page_id);
+    if (it != opening.rend()) opening.erase(std::next(it).base());
+    if (opened) return future;
   }
 
   auto open = state.host_open;  // the handler may replace itself

@@ -2,6 +2,20 @@
 
 #include <algorithm>
 
+namespace zyui {
+
+const std::string* ResourcesProvider::FindString(uint32_t id) const {
+  auto it = strings_.find(id);
+  return it == strings_.end() ? nullptr : &it->second;
+}
+
+const std::string* ResourcesProvider::FindImage(uint32_t id) const {
+  auto it = images_.find(id);
+  return it == images_.end() ? nullptr : &it->second;
+}
+
+}  // namespace zyui
+
 namespace zyui::ext {
 
 namespace {
@@ -46,6 +60,7 @@ void ZYModuleRuntimeBase::Init(framework::module::IModuleRuntime* runtime,
   if (std::find(runtimes.begin(), runtimes.end(), this) == runtimes.end()) {
     runtimes.push_back(this);
   }
+  CreateResources();
   InitAssets();
   OnInitialized();
 }
@@ -55,8 +70,13 @@ bool ZYModuleRuntimeBase::IsZipResMode(const std::string&) { return false; }
 std::vector<ZYModuleRuntimeBase*> InitializedRuntimes() { return Runtimes(); }
 
 const EntryItem* FindEntry(const std::string& uri) {
+  ZYModuleRuntimeBase* runtime = FindEntryRuntime(uri);
+  return runtime ? runtime->GetEntryManager()->Find(uri) : nullptr;
+}
+
+ZYModuleRuntimeBase* FindEntryRuntime(const std::string& uri) {
   for (ZYModuleRuntimeBase* runtime : Runtimes()) {
-    if (const EntryItem* entry = runtime->GetEntryManager()->Find(uri)) return entry;
+    if (runtime->GetEntryManager()->Find(uri)) return runtime;
   }
   return nullptr;
 }

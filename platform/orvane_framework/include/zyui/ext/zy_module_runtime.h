@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,10 +27,20 @@ struct WidgetItem {
   std::function<void(const WidgetContext&)> builder;
 };
 
+// Declarative resources by id: texts, and images as Qt resource paths.
 class ResourcesProvider {
  public:
   virtual ~ResourcesProvider() = default;
   virtual void CreateResources() {}
+  void AddString(uint32_t id, std::string text) { strings_[id] = std::move(text); }
+  void AddImage(uint32_t id, std::string path) { images_[id] = std::move(path); }
+  // Null when |id| is not there.
+  const std::string* FindString(uint32_t id) const;
+  const std::string* FindImage(uint32_t id) const;
+
+ private:
+  std::map<uint32_t, std::string> strings_;
+  std::map<uint32_t, std::string> images_;
 };
 
 namespace ext {
@@ -87,7 +98,6 @@ class ZYModuleRuntime {
 // A module's declarative runtime: entries and widgets may be registered before Init.
 class ZYModuleRuntimeBase : public ZYModuleRuntime, public ResourcesProvider {
  public:
-  void CreateResources() override {}
   ~ZYModuleRuntimeBase() override;
   virtual void RegisterWidget(const WidgetItem& item);
   virtual void RegisterEntry(const EntryItem& item);
@@ -118,6 +128,8 @@ class ZYModuleRuntimeBase : public ZYModuleRuntime, public ResourcesProvider {
 std::vector<ZYModuleRuntimeBase*> InitializedRuntimes();
 // The entry serving |uri| in any initialised runtime, or null.
 const EntryItem* FindEntry(const std::string& uri);
+// The initialised runtime that serves |uri|, or null.
+ZYModuleRuntimeBase* FindEntryRuntime(const std::string& uri);
 
 }  // namespace ext
 }  // namespace zyui

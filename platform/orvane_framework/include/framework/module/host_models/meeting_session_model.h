@@ -12,6 +12,8 @@ struct Cmd {
   enum : int32_t {
     // in: the join parameters; out: none; the outcome comes as Event::kJoinMeetingComplete.
     kJoinMeeting = 12,
+    // in: {"pre_pstn_enter_meeting_code"}; out: none
+    kSetPrePstnEnterMeetingCode = 102,
   };
 };
 
