@@ -166,6 +166,32 @@ bool HandleSwitchAccountWhenShowInvitedMemberOnlyDialog(const std::string& meeti
   return true;
 }
 
+namespace {
+std::vector<base::variant::Variant>& AfterSwitchJoins() {
+  static std::vector<base::variant::Variant> joins;
+  return joins;
+}
+std::function<void(const base::variant::Variant&)>& AfterSwitchObserver() {
+  static std::function<void(const base::variant::Variant&)> observer;
+  return observer;
+}
+}  // namespace
+
+void RegisterSwitchAccountAfterCallback(base::variant::Variant* params) {
+  base::variant::Variant join = params ? *params : base::variant::Variant();
+  AfterSwitchJoins().push_back(join);
+  BASE_LOG(base::log::kLevelInfo) << "join after the account switch: "
+                                  << join.GetString("meeting_id");
+  if (auto observer = AfterSwitchObserver()) observer(join);
+}
+
+const std::vector<base::variant::Variant>& SwitchAccountAfterCallbacks() { return AfterSwitchJoins(); }
+void ClearSwitchAccountAfterCallbacks() { AfterSwitchJoins().clear(); }
+void SetSwitchAccountAfterCallbackObserver(
+    std::function<void(const base::variant::Variant&)> observer) {
+  AfterSwitchObserver() = std::move(observer);
+}
+
 const std::vector<base::variant::Variant>& InvitedAccountSwitches() { return InvitedSwitches(); }
 void ClearInvitedAccountSwitches() { InvitedSwitches().clear(); }
 

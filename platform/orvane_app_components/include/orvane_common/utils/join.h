@@ -88,6 +88,14 @@ bool HandleSwitchAccountWhenShowInvitedMemberOnlyDialog(const std::string& meeti
 // "app_uid"}.
 const std::vector<base::variant::Variant>& InvitedAccountSwitches();
 void ClearInvitedAccountSwitches();
+// Hands the host the join to make once the account switch under way has completed:
+// {"meeting_code", "meeting_id", "join_from", "account_corp_id"}.
+void RegisterSwitchAccountAfterCallback(base::variant::Variant* params);
+// Host side: every join registered so, oldest first, and who is told of each as it comes.
+const std::vector<base::variant::Variant>& SwitchAccountAfterCallbacks();
+void ClearSwitchAccountAfterCallbacks();
+void SetSwitchAccountAfterCallbackObserver(std::function<void(const base::variant::Variant&)> observer);
+
 inline constexpr uint32_t kTextInvitedOnly = 0x6A4E1D30;
 inline constexpr uint32_t kTextInvitedOnlyOk = 0x6A4E1D31;
 
