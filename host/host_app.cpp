@@ -20,6 +20,7 @@
 #include "host/demo_walk.h"
 #include "host/simulated_host.h"
 #include "orvane/module_config.h"
+#include "zyui/ext/zy_host_window.h"
 
 #ifndef ORVANE_HOST_DEFAULT_SCENARIO
 #define ORVANE_HOST_DEFAULT_SCENARIO "scenarios/default.json"
@@ -237,6 +238,7 @@ QWidget* HostApp::FindWindow(const std::string& uri) const {
       return static_cast<QWidget*>(answer->ToPointer());
     }
   }
+  if (auto* page = zyui::ext::FindEntryPage(uri)) return page->widget();
   if (QWidget* window = pages_.WindowFor(uri)) return window;
   if (QWidget* window = QApplication::activeWindow()) return window;
   for (QWidget* window : QApplication::topLevelWidgets()) {

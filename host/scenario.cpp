@@ -113,7 +113,8 @@ std::optional<Scenario> ParseScenario(std::string_view json, std::string* error)
       !CheckSection(*root, "answers", Variant::Kind::kMap, error) ||
       !CheckSection(*root, "switches", Variant::Kind::kMap, error) ||
       !CheckSection(*root, "settings", Variant::Kind::kMap, error) ||
-      !CheckSection(*root, "history", Variant::Kind::kArray, error)) {
+      !CheckSection(*root, "history", Variant::Kind::kArray, error) ||
+      !CheckSection(*root, "identities", Variant::Kind::kMap, error)) {
     return std::nullopt;
   }
 
@@ -135,6 +136,20 @@ std::optional<Scenario> ParseScenario(std::string_view json, std::string* error)
     scenario.switches[key] = value.ToBool();
   }
   for (const auto& [key, value] : root->Get("settings").AsMap()) scenario.settings[key] = value;
+  if (const Variant& identities = root->Get("identities"); identities.IsMap()) {
+    const Variant& items = identities.Get("corp_detail");
+    if (!items.IsArray()) {
+      Fail(error, "identities: \"corp_detail\" is not an array");
+      return std::nullopt;
+    }
+    for (const Variant& item : items.AsArray()) {
+      if (!item.IsMap() || !item.Get("corp_id").IsString()) {
+        Fail(error, "identities: an entry is not an object with a \"corp_id\" text");
+        return std::nullopt;
+      }
+    }
+    scenario.identities = identities;
+  }
   if (root->Get("history").IsArray()) {
     std::vector<std::string> codes;
     for (const Variant& code : root->Get("history").AsArray()) {

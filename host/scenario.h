@@ -44,6 +44,9 @@ struct Scenario {
   std::map<std::string, bool> switches;
   // Local settings by key; a key not named here reads as the caller's default.
   std::map<std::string, base::variant::Variant> settings;
+  // The identities a participant who came in by telephone may join with: the identity
+  // list the host answers, {"auth_code", "corp_detail": [identity items]}; null when absent.
+  base::variant::Variant identities;
   // Meeting codes of the code history, newest first; every meeting's code when absent.
   std::optional<std::vector<std::string>> history;
 

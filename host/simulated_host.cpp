@@ -149,6 +149,7 @@ void SimulatedHost::Install() {
   AnswerQueryMeetingByCode(models_[fm::kPreMeetingModelId]);
   AnswerClipboard(*models_[fm::kPreMeetingModelId].script);
   AnswerMeetingSession(models_[fm::kMeetingSessionModelId]);
+  AnswerIdentities(models_[fm::kIdentityModelId]);
 
   // The scenario's fixed answers come last so a scenario can override any of the above.
   for (const auto& [model_id, commands] : scenario_->answers) {
@@ -257,6 +258,31 @@ void SimulatedHost::AnswerClipboard(fm::HostModelScript& pre_meeting) {
   });
 }
 
+void SimulatedHost::AnswerIdentities(const Installed& identity) {
+  if (scenario_->identities.IsNull()) return;
+  auto& script = *identity.script;
+  std::weak_ptr<fm::HostModelScript> weak_script = identity.script;
+  script.SetAnswer(fm::identity::Cmd::kQueryIdentityList,
+                   [scenario = scenario_](const Variant&, Variant* out) {
+                     if (out) *out = scenario->identities;
+                     return true;
+                   });
+  // A refresh changes nothing here; it only reports that it is done.
+  script.SetAnswer(fm::identity::Cmd::kRequestIdentityList,
+                   [weak_script](const Variant& input, Variant*) {
+                     bool refresh = input.GetBool("need_refresh_identity_list");
+                     base::threading::LooperThread::MainLooper()->PostDelayedTask(
+                         [weak_script, refresh] {
+                           if (auto s = weak_script.lock()) {
+                             s->Fire(fm::identity::Event::kRequestIdentityListFinished,
+                                     Variant{{"need_refresh_identity_list", refresh}});
+                           }
+                         },
+                         kIdentityRefreshDelayMs);
+                     return true;
+                   });
+}
+
 void SimulatedHost::AnswerMeetingSession(const Installed& session) {
   std::weak_ptr<fm::HostModelScript> weak_script = session.script;
   auto state = std::make_shared<MeetingSession>();
@@ -273,6 +299,14 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
     return true;
   });
   script.SetAnswer(kJoinBeginByClickCmd, [](const Variant&, Variant*) { return true; });
+  // The meeting a telephone participant moves into from the select-account page.
+  script.SetAnswer(fm::meeting_session::Cmd::kSetPrePstnEnterMeetingCode,
+                   [](const Variant& input, Variant*) {
+                     BASE_LOG(base::log::kLevelInfo)
+                         << "telephone participant moves into "
+                         << input.GetString("pre_pstn_enter_meeting_code");
+                     return true;
+                   });
   // The page's answer to a join-mode request; the simulated host never asks for one itself.
   script.SetAnswer(kAnswerSelectJoinModeCmd, [](const Variant& input, Variant*) {
     BASE_LOG(base::log::kLevelInfo) << "join mode answered: " << input.GetInt32("join_meeting_type");

@@ -33,6 +33,8 @@ class SimulatedHost {
   static constexpr int32_t kRouterToInMeetingEvent = 17;
   static constexpr int32_t kSelfMoveToWarmupEvent = 35;
   static constexpr int32_t kWrongPasswordResult = 13402;
+  // How long the identity list's refresh takes before it is reported finished.
+  static constexpr int kIdentityRefreshDelayMs = 100;
 
   explicit SimulatedHost(Scenario scenario);
   ~SimulatedHost();  // uninstalls
@@ -63,6 +65,7 @@ class SimulatedHost {
   void AnswerQueryMeetingByCode(const Installed& pre_meeting);
   void AnswerClipboard(framework::module::HostModelScript& pre_meeting);
   void AnswerMeetingSession(const Installed& session);
+  void AnswerIdentities(const Installed& identity);
 
   // Shared with answers that outlive this object in posted tasks.
   std::shared_ptr<const Scenario> scenario_;

@@ -4,6 +4,7 @@
 
 #include "base/singleton.h"
 #include "orvane_common/utils/common_utils.h"
+#include "viewmodel/select_account_join_view_model_ids.h"
 
 namespace join_meeting {
 
@@ -47,6 +48,20 @@ ZYJoinMeetingZYModuleRuntime::~ZYJoinMeetingZYModuleRuntime() = default;
 
 bool ZYJoinMeetingZYModuleRuntime::IsZipResMode(const std::string& name) {
   return orvane_common::utils::abilityswitch::IsZipResModeEnable(name);
+}
+
+void ZYJoinMeetingZYModuleRuntime::CreateResources() {
+  namespace page = select_account_page;
+  AddString(page::kStringCurrentAccountLabel, "Current");
+  AddString(page::kStringLoading, "Loading...");
+  AddString(page::kStringOtherAccountButton, "Switch");
+  AddString(page::kStringCurrentAccountButton, "Join");
+  AddString(page::kStringHeader, "Choose the identity to join the meeting with");
+  AddImage(page::kImageUnregisteredAvatar, ":/images/select_account/avatar_unregistered.png");
+  AddImage(page::kImageCorpTagBase, ":/images/select_account/corp_tag_base.png");
+  AddImage(page::kImageTagDot, ":/images/select_account/tag_dot.png");
+  AddImage(page::kImageAvatarFrame, ":/images/select_account/avatar_frame.png");
+  AddImage(page::kImageLoadingIndicator, ":/images/select_account/loading.png");
 }
 
 }  // namespace join_meeting

@@ -13,6 +13,8 @@ class ZYJoinMeetingZYModuleRuntime : public zyui::ext::ZYModuleRuntimeBase {
   static ZYJoinMeetingZYModuleRuntime* GetInstance();
   ~ZYJoinMeetingZYModuleRuntime() override;
   bool IsZipResMode(const std::string& name) override;
+  // The texts and images of the declarative pages.
+  void CreateResources() override;
 
  private:
   ZYJoinMeetingZYModuleRuntime() = default;

@@ -32,4 +32,24 @@ inline constexpr char kReportClose[] = "e#pstn_move_to_meeting#switch_account_cl
 inline constexpr char kReportExposure[] = "e#pstn_move_to_meeting#switch_account#exposure";
 inline constexpr char kReportJoinClick[] = "e#pstn_move_to_meeting#join#click";
 
+// The page's declarative resources: texts.
+inline constexpr uint32_t kStringCurrentAccountLabel = 0x84020000;
+inline constexpr uint32_t kStringLoading = 0x84020001;
+inline constexpr uint32_t kStringOtherAccountButton = 0x84020002;
+inline constexpr uint32_t kStringCurrentAccountButton = 0x84020003;
+inline constexpr uint32_t kStringHeader = 0x84020004;
+// Images.
+inline constexpr uint32_t kImageUnregisteredAvatar = 0x84010000;
+inline constexpr uint32_t kImageCorpTagBase = 0x84010006;
+inline constexpr uint32_t kImageTagDot = 0x84010011;
+inline constexpr uint32_t kImageAvatarFrame = 0x84010013;
+inline constexpr uint32_t kImageLoadingIndicator = 0x80010035;
+
+// Semantic tags of the page's views, and its one transition.
+inline constexpr char kTagIdentityClickAction[] = "identity_click_action";
+inline constexpr char kTagCurrentJoinAccount[] = "current_join_account";
+inline constexpr char kTagOtherJoinAccount[] = "other_join_account";
+inline constexpr char kTagExpiredIdentityLabel[] = "expired_identity_label";
+inline constexpr char kTransitionLoadingIndicator[] = "switch_account_list_loading_indicator";
+
 }  // namespace join_meeting::select_account_page

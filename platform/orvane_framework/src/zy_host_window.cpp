@@ -54,6 +54,19 @@ Padding PaddingOf(const Node& node) {
   return p;
 }
 
+// Views that only hold others and take no room of their own.
+bool IsPassThrough(const std::string& kind) {
+  return kind == "If" || kind == "Visibility" || kind == "Theme" || kind == "Stateful" ||
+         kind == "LazyRow" || kind == "Root";
+}
+
+// The size a filling view takes: that of the nearest sized view around it.
+const Node* SizedParent(const Node& node) {
+  const Node* p = node.parent();
+  while (p && IsPassThrough(p->kind())) p = p->parent();
+  return p;
+}
+
 bool IsLeaf(const std::string& kind) {
   return kind == "Text" || kind == "Image" || kind == "TextButton" || kind == "NetworkImage" ||
          kind == "Avatar" || kind == "Spacer" || kind == "CustomTagIcon";
@@ -133,6 +146,28 @@ class ClickArea : public QWidget {
   std::function<void()> click_;
 };
 
+// A one-line text that ends in an ellipsis when it does not fit.
+class ElidedLabel : public QLabel {
+ public:
+  explicit ElidedLabel(QString text) : full_(std::move(text)) {
+    setText(full_);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  }
+  QSize minimumSizeHint() const override { return QSize(8, QLabel::minimumSizeHint().height()); }
+  QSize sizeHint() const override {
+    return QSize(fontMetrics().horizontalAdvance(full_) + 1, QLabel::sizeHint().height());
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    setText(fontMetrics().elidedText(full_, Qt::ElideRight, width()));
+  }
+
+ private:
+  QString full_;
+};
+
 class HostWidget : public QWidget {
  public:
   std::function<void()> on_user_close;
@@ -182,7 +217,9 @@ QWidget* DeclarativeHostWindow::Impl::RenderLeaf(Node* node) {
   int width = static_cast<int>(node->Get("width").ToDouble());
   int height = static_cast<int>(node->Get("height").ToDouble());
   if (kind == "Text") {
-    auto* label = new QLabel(QString::fromStdString(node->Text()));
+    QString text = QString::fromStdString(node->Text());
+    bool one_line = node->Get("max_lines").ToInt32() == 1;
+    QLabel* label = one_line ? new ElidedLabel(text) : new QLabel(text);
     QFont f = label->font();
     if (node->Has("font_size")) f.setPixelSize(static_cast<int>(node->Get("font_size").ToDouble()));
     if (node->Has("font_weight")) f.setWeight(static_cast<QFont::Weight>(node->Get("font_weight").ToInt32()));
@@ -190,7 +227,7 @@ QWidget* DeclarativeHostWindow::Impl::RenderLeaf(Node* node) {
     QString css = "background: transparent;";
     if (node->Has("color")) css += "color:" + Css(ToQColor(node->Get("color"))) + ";";
     label->setStyleSheet(css);
-    label->setWordWrap(node->Get("max_lines").ToInt32() != 1);
+    label->setWordWrap(!one_line);
     int align = node->Get("text_align").ToInt32();
     label->setAlignment((align == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     if (node->Has("line_height")) label->setMinimumHeight(static_cast<int>(node->Get("line_height").ToDouble()));
@@ -279,6 +316,15 @@ QWidget* DeclarativeHostWindow::Impl::RenderNode(Node* node) {
   const std::string& kind = node->kind();
   if (IsLeaf(kind)) {
     QWidget* leaf = RenderLeaf(node);
+    if (const Node* sized = SizedParent(*node); sized && kind != "Spacer") {
+      if (node->Get("fill_width").ToBool() && sized->Has("width") && !node->Has("width")) {
+        leaf->setFixedWidth(static_cast<int>(sized->Get("width").ToDouble()));
+      }
+      if (node->Get("fill_height").ToBool() && sized->Has("height") && !node->Has("height") &&
+          kind != "Text") {
+        leaf->setFixedHeight(static_cast<int>(sized->Get("height").ToDouble()));
+      }
+    }
     if (kind != "Spacer") {
       if (node->Has("width")) leaf->setFixedWidth(static_cast<int>(node->Get("width").ToDouble()));
       if (node->Has("height")) leaf->setFixedHeight(static_cast<int>(node->Get("height").ToDouble()));
@@ -312,15 +358,29 @@ QWidget* DeclarativeHostWindow::Impl::RenderNode(Node* node) {
     grid->setContentsMargins(p.start, p.top, p.end, p.bottom);
     grid->setSpacing(0);
     int content_align = node->Get("content_align").ToInt32();
+    int width = static_cast<int>(node->Get("width").ToDouble());
+    int height = static_cast<int>(node->Get("height").ToDouble());
+    int grown_width = width, grown_height = height;
     for (const auto& child : node->children()) {
       int align = child->Has("align") ? child->Get("align").ToInt32() : content_align;
       Qt::Alignment a = Qt::AlignCenter;
       if (align == kAlignCenterStart) a = Qt::AlignVCenter | Qt::AlignLeft;
       if (align == kAlignBottomEnd) a = Qt::AlignBottom | Qt::AlignRight;
       if (align == kAlignStart) a = Qt::AlignTop | Qt::AlignLeft;
-      grid->addWidget(RenderNode(child.get()), 0, 0, a);
+      QWidget* cw = RenderNode(child.get());
+      // A child that fills the box takes the box's own size.
+      if (child->Get("fill_width").ToBool() && width > 0) cw->setFixedWidth(width);
+      if (child->Get("fill_height").ToBool() && height > 0) cw->setFixedHeight(height);
+      grown_width = std::max(grown_width, static_cast<int>(child->Get("width").ToDouble()));
+      grown_height = std::max(grown_height, static_cast<int>(child->Get("height").ToDouble()));
+      grid->addWidget(cw, 0, 0, a);
     }
     Decorate(w, node);
+    // An unclipped box shows what reaches past it (an avatar's frame) by growing.
+    if (node->Has("clip") && !node->Get("clip").ToBool()) {
+      if (width > 0) w->setFixedWidth(grown_width);
+      if (height > 0) w->setFixedHeight(grown_height);
+    }
     return w;
   } else {
     box = new QVBoxLayout(w);
@@ -345,7 +405,8 @@ QWidget* DeclarativeHostWindow::Impl::RenderNode(Node* node) {
     }
     box->addWidget(cw, fills ? 1 : 0, a);
   }
-  if ((arrangement == kArrangeStart || arrangement == kArrangeCenter) && !stretched) box->addStretch(1);
+  // Views are arranged from the start unless they say otherwise.
+  if (arrangement != kArrangeEnd && !stretched && !IsPassThrough(kind)) box->addStretch(1);
   if (node->Get("clip").ToBool() || kind == "Column") w->setSizePolicy(w->sizePolicy());
   Decorate(w, node);
   return w;

@@ -32,6 +32,11 @@ struct ValueTraits<int32_t> {
   static int32_t FromVariant(const base::variant::Variant& v) { return v.ToInt32(); }
 };
 template <>
+struct ValueTraits<uint32_t> {
+  static base::variant::Variant ToVariant(uint32_t v) { return v; }
+  static uint32_t FromVariant(const base::variant::Variant& v) { return v.ToUint32(); }
+};
+template <>
 struct ValueTraits<int64_t> {
   static base::variant::Variant ToVariant(int64_t v) { return v; }
   static int64_t FromVariant(const base::variant::Variant& v) { return v.ToInt64(); }
