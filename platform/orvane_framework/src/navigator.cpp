@@ -243,7 +243,7 @@ void PageNavigator::OnContextDetached(const std::shared_ptr<Context>& context) {
 void PageNavigator::OnHostPageClosed(const std::string& uri) {
   std::vector<PagePtr> matching;
   for (const auto& page : State().pages) {
-    if (!page->closing && page->kind == PageKind::kHost && page->uri == uri) {
+    if (!page->closing && page->kind != PageKind::kController && page->uri == uri) {
       matching.push_back(page);
     }
   }

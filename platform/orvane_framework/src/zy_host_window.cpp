@@ -17,6 +17,7 @@
 #include <map>
 
 #include "base/log/log.h"
+#include "framework/module/navigator.h"
 #include "framework/observable.h"
 #include "zyui/ext/zy_module_runtime.h"
 #include "zyui/zy_view.h"
@@ -490,7 +491,10 @@ bool OpenEntryPage(const std::string& uri, const Variant& params) {
   if (auto* host = static_cast<HostWidget*>(raw->widget())) {
     host->on_user_close = [uri] {
       // Later: the close event is still running on the window.
-      QTimer::singleShot(0, [uri] { OpenPages().erase(uri); });
+      QTimer::singleShot(0, [uri] {
+        OpenPages().erase(uri);
+        framework::module::PageNavigator::Instance().OnHostPageClosed(uri);
+      });
     };
   }
   raw->Render();

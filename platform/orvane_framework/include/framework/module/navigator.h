@@ -99,7 +99,7 @@ class PageNavigator : public INavigatorBackend {
 
   // A page's view model went away without Pop: its pusher's future completes with null.
   void OnContextDetached(const std::shared_ptr<Context>& context);
-  // A host page was closed by the user.
+  // A host page or a declarative page was closed by the user.
   void OnHostPageClosed(const std::string& uri);
 
   // URIs of the open pages, oldest first.
