@@ -33,6 +33,8 @@ const std::vector<DemoStep>& DemoSteps() {
       {"join", "orvane://page/premeeting/join", Variant()},
       {"select_join_mode", "orvane://page/premeeting/select_join_mode",
        Params({{"meeting_id", 1001}, {"enable_select_multi", true}, {"disable_reason", ""}})},
+      {"select_join_account", "orvane://page/premeeting/select_join_account",
+       Params({{"meeting_code", "100100100"}, {"meeting_id", "1001"}, {"pstn_join_type", 1}})},
       {"web_activity_card", "orvane://page/meeting_web_activity_card", Variant()},
       {"change_nickname", "orvane://page/user_change_nickname", Variant()},
       {"warmup_media", "orvane://page/warmup_media",
