@@ -33,6 +33,13 @@ TEST(ScenarioTest, LoadsTheDefaultScenario) {
   ASSERT_NE(rules, nullptr);
   EXPECT_EQ(rules->join_result, 13413);
   EXPECT_FALSE(rules->join_error_msg.empty());
+
+  // The telephone participant's identities: signed in, enterprise, expired.
+  const auto& identities = scenario->identities.Get("corp_detail");
+  ASSERT_EQ(identities.Size(), 3u);
+  EXPECT_EQ(identities.At(0).GetInt32("account_status_type", -1), 0);
+  EXPECT_EQ(identities.At(2).GetString("account_status_desc"), "Expired");
+  EXPECT_FALSE(scenario->identities.GetString("auth_code").empty());
 }
 
 TEST(ScenarioTest, ReadsAnswersAndSwitches) {
@@ -112,6 +119,9 @@ TEST(ScenarioTest, RejectsMalformedScenarios) {
       {R"({"settings": [1]})", "settings not an object"},
       {R"({"history": {"a": 1}})", "history not an array"},
       {R"({"history": [100100100]})", "a history entry not a code"},
+      {R"({"identities": [1]})", "identities not an object"},
+      {R"({"identities": {"corp_detail": 1}})", "identity list not an array"},
+      {R"({"identities": {"corp_detail": [{"corp_id": 5}]}})", "an identity without a corp id text"},
   };
   for (const Case& c : cases) {
     std::string error;
