@@ -81,9 +81,10 @@ std::vector<Node*> Node::FindAllByKind(const std::string& kind) {
 }
 
 std::vector<std::string> Node::Texts() {
+  std::vector<Node*> nodes;
+  Collect(this, [](Node* n) { return n->kind() == "Text" || n->kind() == "TextButton"; }, &nodes);
   std::vector<std::string> texts;
-  for (Node* node : FindAllByKind("Text")) texts.push_back(node->Text());
-  for (Node* node : FindAllByKind("TextButton")) texts.push_back(node->Text());
+  for (Node* node : nodes) texts.push_back(node->Text());
   return texts;
 }
 
