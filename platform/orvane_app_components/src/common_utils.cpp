@@ -17,6 +17,16 @@ framework::module::IModuleRuntime* GetAppModuleRuntime() {
   return service ? service->GetAppRuntime() : nullptr;
 }
 
+namespace {
+std::string& VersionLanguage() {
+  static std::string language = "zh-cn";
+  return language;
+}
+}  // namespace
+
+std::string GetVersionLanguage() { return VersionLanguage(); }
+void SetVersionLanguage(const std::string& language) { VersionLanguage() = language; }
+
 namespace abilityswitch {
 
 namespace {

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int32_t kCallFuncIsInMeeting = 0;
 constexpr int32_t kCallFuncQueryCurrentMeetingInfo = 3;
+constexpr int32_t kCallFuncQueryRoomMode = 11;
+constexpr int32_t kRoomModeWaitingRoom = 1;
 
 std::vector<uint64_t>& VirtualBkgMeetings() {
   static std::vector<uint64_t> meetings;
@@ -33,6 +35,13 @@ namespace inmeeting {
 bool IsInMeeting(bool) {
   auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
   return session && session->SyncCall(kCallFuncIsInMeeting, nullptr, nullptr);
+}
+
+bool IsInWaitingRoom() {
+  auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
+  Variant mode;
+  return session && session->SyncCall(kCallFuncQueryRoomMode, nullptr, &mode) &&
+         mode.IsInteger() && mode.ToInt64() == kRoomModeWaitingRoom;
 }
 
 std::string GetInMeetingScheme() { return "orvane://page/inmeeting"; }

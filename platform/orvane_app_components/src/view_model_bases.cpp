@@ -22,15 +22,33 @@ void RemoveAuthorizeStateListener(IAuthorizeStateListener* listener) {
 }
 }  // namespace internal
 
-void NotifyAuthorizeStateChanged(const base::variant::Variant& state) {
-  // A listener may go away (or add others) while it is told; tell only those still here.
+namespace {
+// A listener may go away (or add others) while it is told; tell only those still here.
+template <class Tell>
+void TellListeners(Tell tell) {
   std::vector<IAuthorizeStateListener*> snapshot = Listeners();
   for (IAuthorizeStateListener* listener : snapshot) {
     auto& live = Listeners();
-    if (std::find(live.begin(), live.end(), listener) != live.end()) {
-      listener->OnAuthorizeStateUpdate(&state);
-    }
+    if (std::find(live.begin(), live.end(), listener) != live.end()) tell(listener);
   }
+}
+}  // namespace
+
+void NotifyAuthorizeStateChanged(const base::variant::Variant& state) {
+  TellListeners([&state](IAuthorizeStateListener* listener) {
+    listener->OnAuthorizeStateUpdate(&state);
+  });
+}
+
+void NotifyReconnectEvent(ReconnectEvent event) {
+  TellListeners([event](IAuthorizeStateListener* listener) {
+    switch (event) {
+      case ReconnectEvent::kSuccess: listener->OnReconnectSuccess(); break;
+      case ReconnectEvent::kFailed: listener->OnReconnectFailed(); break;
+      case ReconnectEvent::kReconnecting: listener->OnReconnecting(); break;
+      case ReconnectEvent::kNetworkBreakup: listener->OnNetworkBreakup(); break;
+    }
+  });
 }
 
 }  // namespace orvane

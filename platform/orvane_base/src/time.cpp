@@ -52,6 +52,42 @@ Clock SetClockForTesting(Clock clock) {
   return previous ? *previous : Clock();
 }
 
+namespace {
+
+struct SteadyClockState {
+  std::mutex mutex;
+  std::shared_ptr<const SteadyClock> clock;
+};
+
+SteadyClockState& GetSteadyClockState() {
+  static auto* state = new SteadyClockState();
+  return *state;
+}
+
+}  // namespace
+
+SteadyTimePoint SteadyNow() {
+  SteadyClockState& state = GetSteadyClockState();
+  std::shared_ptr<const SteadyClock> clock;
+  {
+    std::lock_guard lock(state.mutex);
+    clock = state.clock;
+  }
+  return clock ? (*clock)() : std::chrono::steady_clock::now();
+}
+
+SteadyClock SetSteadyClockForTesting(SteadyClock clock) {
+  std::shared_ptr<const SteadyClock> next;
+  if (clock) next = std::make_shared<const SteadyClock>(std::move(clock));
+  SteadyClockState& state = GetSteadyClockState();
+  std::shared_ptr<const SteadyClock> previous;
+  {
+    std::lock_guard lock(state.mutex);
+    previous = std::exchange(state.clock, std::move(next));
+  }
+  return previous ? *previous : SteadyClock();
+}
+
 struct tm MakeTime(uint64_t seconds_since_epoch) {
   struct tm fields {};
   auto seconds = static_cast<time_t>(seconds_since_epoch);

@@ -21,6 +21,7 @@ struct HostState {
   std::map<std::string, RuntimeCreator> creators;
   std::vector<ModuleServiceCall> calls;
   std::map<int32_t, std::shared_ptr<Model>> app_models;
+  bool app_runtime_available = true;
 };
 
 // Never destroyed: modules may still ask for host models while the process winds down.
@@ -78,6 +79,11 @@ class ModuleService : public IModuleService {
   }
 
   IModuleRuntime* GetAppRuntime() override {
+    {
+      auto& state = State();
+      std::lock_guard lock(state.mutex);
+      if (!state.app_runtime_available) return nullptr;
+    }
     // Never destroyed, like the registries the application's models live in.
     static auto* runtime = new AppRuntime();
     return runtime;
@@ -95,6 +101,12 @@ class ModuleService : public IModuleService {
 IModuleService* GetModuleService() {
   static ModuleService service;
   return &service;
+}
+
+void SetAppRuntimeAvailable(bool available) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.app_runtime_available = available;
 }
 
 std::shared_ptr<Model> GetAppModuleModel(int32_t model_id) {

@@ -22,7 +22,15 @@ class IAuthorizeStateListener {
  public:
   virtual ~IAuthorizeStateListener() = default;
   virtual void OnAuthorizeStateUpdate(const base::variant::Variant* state) = 0;
+  // The meeting connection: restored, given up, being retried, or the network is gone.
+  virtual void OnReconnectSuccess() {}
+  virtual void OnReconnectFailed() {}
+  virtual void OnReconnecting() {}
+  virtual void OnNetworkBreakup() {}
 };
+
+// What the host reports of the meeting connection.
+enum class ReconnectEvent { kSuccess, kFailed, kReconnecting, kNetworkBreakup };
 
 namespace internal {
 void AddAuthorizeStateListener(IAuthorizeStateListener* listener);
@@ -31,6 +39,8 @@ void RemoveAuthorizeStateListener(IAuthorizeStateListener* listener);
 
 // Host side: tells every live authorize-aware view model of an authorization change.
 void NotifyAuthorizeStateChanged(const base::variant::Variant& state);
+// Host side: tells every live authorize-aware view model of a connection change.
+void NotifyReconnectEvent(ReconnectEvent event);
 
 // A view model that follows the account's authorization.
 template <class Base>
@@ -45,6 +55,10 @@ class AuthorizeViewModelT : public Base,
   ~AuthorizeViewModelT() override { internal::RemoveAuthorizeStateListener(this); }
 
   void OnAuthorizeStateUpdate(const base::variant::Variant*) override {}
+  void OnReconnectSuccess() override {}
+  void OnReconnectFailed() override {}
+  void OnReconnecting() override {}
+  void OnNetworkBreakup() override {}
   int32_t authorize_scene() const { return scene_; }
 
   // Opens the login guide on the login-guide stack of this view model's context, with

@@ -14,6 +14,11 @@ std::string GetLocalizedString(uint32_t id);
 // host's numbered models; null when there is no module service.
 framework::module::IModuleRuntime* GetAppModuleRuntime();
 
+// The language of this client's edition ("zh-cn", "en", ...); empty when the edition has none.
+std::string GetVersionLanguage();
+// Host side ("zh-cn" until set).
+void SetVersionLanguage(const std::string& language);
+
 namespace abilityswitch {
 // Whether the module |name| loads its declarative resources from a zip archive.
 bool IsZipResModeEnable(const std::string& name);

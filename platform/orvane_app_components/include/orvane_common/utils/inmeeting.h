@@ -13,6 +13,9 @@ namespace inmeeting {
 // Whether this client is in a meeting, as the host's meeting session answers it (model
 // 514 command 0); |include_joining| is kept for callers, the stand-in does not tell the two.
 bool IsInMeeting(bool include_joining);
+// Whether this client waits in a meeting's waiting room: the meeting session's room mode
+// (514 command 11) is 1.
+bool IsInWaitingRoom();
 // The page that shows the meeting this client is in.
 std::string GetInMeetingScheme();
 // Applies the default virtual background that |meeting_item| asks for before joining.

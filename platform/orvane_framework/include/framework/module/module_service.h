@@ -37,6 +37,8 @@ std::shared_ptr<Model> GetAppModuleModel(int32_t model_id);
 void RegisterAppModuleModel(int32_t model_id, std::shared_ptr<Model> model);
 void UnregisterAppModuleModel(int32_t model_id);
 void ClearAppModuleModels();
+// While false, the module service answers no app runtime (a host still starting up).
+void SetAppRuntimeAvailable(bool available);
 
 struct ModuleServiceCall {
   std::string operation;  // "RegisterModule", "RegisterRuntimeCreator", "MarkScene"

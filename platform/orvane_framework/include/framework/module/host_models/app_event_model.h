@@ -7,4 +7,12 @@ namespace framework::module::app_event {
 
 inline constexpr int32_t kModelId = 502;
 
+// Command numbers of SyncCall and P2PCall, each with its input and output keys.
+struct Cmd {
+  enum : int32_t {
+    // in: {"event_id", ...}; out: none
+    kPostAppEvent = 1,
+  };
+};
+
 }  // namespace framework::module::app_event

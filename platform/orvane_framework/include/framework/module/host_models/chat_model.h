@@ -7,4 +7,16 @@ namespace framework::module::chat {
 
 inline constexpr int32_t kModelId = 524;
 
+// Event numbers, each with its payload keys.
+struct Event {
+  enum : int32_t {
+    // {"new_msg_list": [{"nickname", ...}]}
+    kChatNewMessage = 8,
+    // {"new_msg_list": [{"nickname", ...}]}
+    kUpdateUnreadMessage = 15,
+    // the chat state of the meeting
+    kIMUserStatus = 44,
+  };
+};
+
 }  // namespace framework::module::chat

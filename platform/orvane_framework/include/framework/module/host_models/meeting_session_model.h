@@ -10,8 +10,33 @@ inline constexpr int32_t kModelId = 514;
 // Command numbers of SyncCall and P2PCall, each with its input and output keys.
 struct Cmd {
   enum : int32_t {
-    // in: the join parameters; out: none; the outcome comes as Event::kJoinMeetingComplete.
+    // in: none; out: the current meeting's information (the call's success is what counts)
+    kQueryCurrentMeetingInfo = 3,
+    // in: none; out: the join parameters {"meeting_code", "camera_on", "mic_on",
+    // "not_connect_local_audio_device", "pmi_code", ...}
+    kQueryJoinParams = 7,
+    // in: none; out: {"begin_time" (seconds), "subject", ...}
+    kQueryWaitingRoomInfo = 9,
+    // in: none; out: {"msg", "host_status"}
+    kQueryWaitingRoomMessage = 10,
+    // in: none; out: the room mode as an integer (1: the waiting room)
+    kQueryRoomMode = 11,
+    // in: the join parameters; out: {"error_msg"} on failure; the outcome comes as
+    // Event::kJoinMeetingComplete.
     kJoinMeeting = 12,
+    // in: {"reason_code"}; out: none
+    kLeaveMeeting = 13,
+    // in: the join parameters to change ({"camera_on", "mic_on", "speaker_on",
+    // "not_connect_local_audio_device"}); out: none
+    kUpdateJoinParams = 22,
+    // in: none; out: {"meeting_id"}
+    kQueryMeetingId = 29,
+    // in: none; out: none; ends the meeting this client waits for
+    kQuitMeeting = 50,
+    // in: {"join_to_waiting_room"}; out: {"result"}
+    kShouldUseDefaultSettingsWhenJoined = 65,
+    // in: {"nickname"}; out: none
+    kUpdateNickname = 82,
     // in: {"pre_pstn_enter_meeting_code"}; out: none
     kSetPrePstnEnterMeetingCode = 102,
   };
@@ -22,6 +47,28 @@ struct Event {
   enum : int32_t {
     // {"result", "meeting_id", "meeting_code", ...}
     kJoinMeetingComplete = 1,
+    // payload not read by this module
+    kMeetingEvent2 = 2,
+    // {"is_rejoin", "host_status", "msg", "begin_time", "subject"}
+    kWaitingRoomJoined = 13,
+    // {"msg", "host_status"}
+    kSelfMoveToWaitingRoom = 14,
+    // none
+    kSelfMoveToMeetingRoom = 15,
+    // none
+    kShowLoadingNotice = 28,
+    // {"result", "code", "error_msg"}
+    kJoinMeetingRoomFromWaitingRoomError = 36,
+    // {"content"}
+    kMeetingLimitInfoUpdate = 40,
+    // {"action_scene", "action_type"}
+    kIMWindowAction = 41,
+    // none
+    kSelfMoveToMeetingRoomCancel = 51,
+    // the verification request, handed on whole to the verification page
+    kJoinMeetingSecondaryVerify = 56,
+    // {"verifyCode"}
+    kJoinMeetingSecondaryVerifyComplete = 57,
   };
 };
 
