@@ -117,8 +117,17 @@ class WaitingRoomTest : public ::testing::Test {
       return true;
     });
   }
+  // Join parameters the host keeps: updates change what the next query answers.
   void SetJoinParams(Variant params) {
-    Session().SetAnswerValue(session::Cmd::kQueryJoinParams, std::move(params));
+    join_params_ = std::move(params);
+    Session().SetAnswer(session::Cmd::kQueryJoinParams, [this](const Variant&, Variant* out) {
+      if (out) *out = join_params_;
+      return true;
+    });
+    Session().SetAnswer(session::Cmd::kUpdateJoinParams, [this](const Variant& in, Variant*) {
+      for (const auto& [key, value] : in.AsMap()) join_params_.Set(key, value);
+      return true;
+    });
   }
   void SetRoomMode(Variant mode) {
     Session().SetAnswerValue(session::Cmd::kQueryRoomMode, std::move(mode));
@@ -164,6 +173,7 @@ class WaitingRoomTest : public ::testing::Test {
   util::time::SteadyClock previous_steady_;
   std::shared_ptr<FixedAuthService> auth_;
   Variant settings_;
+  Variant join_params_;
   std::shared_ptr<WaitingRoomProbe> vm_;
 };
 
