@@ -234,7 +234,8 @@ void DemoRoad::Save(QWidget* window, const std::string& name) {
   ++saved_;
   if (screenshot_dir_.isEmpty() || !window) return;
   QString path = QDir(screenshot_dir_)
-                     .filePath(QString("road-%1-%2.png")
+                     .filePath(QString("%1-%2-%3.png")
+                                   .arg(QString::fromStdString(target_.shot_prefix))
                                    .arg(saved_, 2, 10, QChar('0'))
                                    .arg(QString::fromStdString(name)));
   if (window->grab().save(path, "PNG")) std::fprintf(stderr, "demo: saved %s\n", qPrintable(path));

@@ -39,6 +39,7 @@ class DemoRoad {
     std::string meeting_code;
     std::string nickname;
     std::string password;  // empty: the meeting asks for none
+    std::string shot_prefix = "road";  // screenshots: <prefix>-<NN>-<name>.png
   };
   // The window a host page of |uri| opened in, or null.
   using FindPage = std::function<QWidget*(const std::string& uri)>;

@@ -15,9 +15,11 @@
 #include "base/json/json.h"
 #include "base/log/log.h"
 #include "framework/controller.h"
+#include "framework/module/app_model_ids.h"
 #include "framework/module/module_service.h"
 #include "framework/module/navigator.h"
 #include "host/demo_walk.h"
+#include "host/host_waiting_room.h"
 #include "host/simulated_host.h"
 #include "orvane/module_config.h"
 #include "zyui/ext/zy_host_window.h"
@@ -35,6 +37,9 @@ namespace {
 
 constexpr const char* kModuleName = "join_meeting";
 constexpr int kScreenshotSettleMs = 300;
+constexpr int32_t kRoomModeWaitingRoom = 1;
+constexpr int kAdmissionPollMs = 50;
+constexpr int kAdmissionTimeoutMs = 15000;
 
 using ModuleEntry = void (*)();
 
@@ -115,6 +120,7 @@ void InstallStderrLogSink() {
 HostApp::HostApp(HostOptions options) : options_(std::move(options)) {}
 
 HostApp::~HostApp() {
+  waiting_room_.reset();
   UnloadModule();
   demo_.reset();
   road_.reset();
@@ -136,6 +142,7 @@ bool HostApp::Start() {
 
   framework::SetPresenter(&presenter_);
   pages_.Install();
+  pages_.set_on_page_changed([this](const std::string& uri, bool open) { OnPageChanged(uri, open); });
   simulated_ = std::make_unique<SimulatedHost>(std::move(*scenario));
   simulated_->Install();
   LoadModule();
@@ -180,7 +187,8 @@ void HostApp::LoadModule() {
   manifest->name = kModuleName;
   orvane::SetModuleConfig(kModuleName, manifest);
   activate();
-  if (!fm::ModuleHost::Instance().SetUpModule(kModuleName)) {
+  module_runtime_ = fm::ModuleHost::Instance().SetUpModule(kModuleName);
+  if (!module_runtime_) {
     BASE_LOG(base::log::kLevelWarning) << "module: " << kModuleName << " made no runtime";
   }
   module_set_up_ = true;
@@ -189,6 +197,8 @@ void HostApp::LoadModule() {
 void HostApp::UnloadModule() {
   if (!module_set_up_) return;
   module_set_up_ = false;
+  waiting_room_.reset();
+  module_runtime_ = nullptr;
   fm::ModuleHost::Instance().TearDownModule(kModuleName);
   if (auto deactivate = reinterpret_cast<ModuleEntry>(module_.resolve("Deactivate"))) deactivate();
   // The library stays mapped: objects it made may still be released after this.
@@ -311,11 +321,94 @@ void HostApp::StartDemo() {
       },
       [this, tour](bool reached) {
         if (!reached) exit_code_ = kExitRoadStopped;
-        // The in-meeting page stays up while the tour opens the others.
-        fm::Dispatcher::GetInstance()->Finish(DemoRoad::kInMeetingUri);
-        tour();
+        StartWaitingRoomRoad([this, tour] {
+          // The in-meeting page stays up while the tour opens the others.
+          fm::Dispatcher::GetInstance()->Finish(DemoRoad::kInMeetingUri);
+          tour();
+        });
       });
   road_->Start();
+}
+
+void HostApp::OnPageChanged(const std::string& uri, bool open) {
+  if (uri != DemoRoad::kInMeetingUri) return;
+  if (!open) {
+    waiting_room_.reset();
+    return;
+  }
+  if (waiting_room_ || !module_runtime_) return;
+  auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
+  Variant mode;
+  if (!session || !session->SyncCall(fm::meeting_session::Cmd::kQueryRoomMode, nullptr, &mode) ||
+      mode.ToInt32() != kRoomModeWaitingRoom) {
+    return;
+  }
+  std::printf("waiting_room: the meeting window shows the waiting room\n");
+  waiting_room_ = std::make_unique<HostWaitingRoom>(module_runtime_, [this] {
+    admitted_ = true;
+    std::printf("waiting_room: admitted, the waiting room is hidden\n");
+    std::fflush(stdout);
+    waiting_room_.reset();
+  });
+}
+
+void HostApp::StartWaitingRoomRoad(std::function<void()> next) {
+  DemoRoad::Target target;
+  target.nickname = simulated_->scenario().user.nickname;
+  if (target.nickname.empty()) target.nickname = "Demo";
+  target.shot_prefix = "waiting-road";
+  for (const ScenarioMeeting& meeting : simulated_->scenario().meetings) {
+    if (meeting.kind == "waiting_room" && meeting.join_result == 0) {
+      target.meeting_code = meeting.meeting_code;
+      break;
+    }
+  }
+  if (target.meeting_code.empty()) {
+    std::printf("road: the scenario has no waiting room to wait in\n");
+    next();
+    return;
+  }
+  // The first road left its meeting open: leave it, as the user would, before joining.
+  if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
+    Variant reason{{"reason_code", 1}};
+    session->SyncCall(fm::meeting_session::Cmd::kLeaveMeeting, &reason, nullptr);
+  }
+  pages_.Close(DemoRoad::kInMeetingUri);
+  admitted_ = false;
+  waiting_road_ = std::make_unique<DemoRoad>(
+      target, options_.screenshot,
+      [this](const std::string& uri) -> QWidget* {
+        QWidget* window = pages_.WindowFor(uri);
+        return window && window->isVisible() ? window : nullptr;
+      },
+      [this, next](bool reached) {
+        if (!reached) {
+          exit_code_ = kExitRoadStopped;
+          next();
+          return;
+        }
+        std::printf("road: waiting in the waiting room\n");
+        WaitForAdmission(next, 0);
+      });
+  waiting_road_->Start();
+}
+
+void HostApp::WaitForAdmission(std::function<void()> next, int waited_ms) {
+  if (admitted_) {
+    std::printf("road: admitted from the waiting room to the meeting\n");
+    std::fflush(stdout);
+    next();
+    return;
+  }
+  if (waited_ms >= kAdmissionTimeoutMs) {
+    std::printf("road: gave up waiting for the admission\n");
+    exit_code_ = kExitNotAdmitted;
+    next();
+    return;
+  }
+  QTimer::singleShot(kAdmissionPollMs, timers_.get(), [this, next, waited_ms] {
+    WaitForAdmission(next, waited_ms + kAdmissionPollMs);
+  });
 }
 
 void HostApp::Quit(int code) {

@@ -5,11 +5,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "base/variant/variant.h"
+#include "framework/module/module_runtime.h"
 #include "host/host_pages.h"
 #include "host/host_presenter.h"
 
@@ -17,6 +20,7 @@ namespace orvane_host {
 
 class DemoRoad;
 class DemoWalk;
+class HostWaitingRoom;
 class SimulatedHost;
 
 inline constexpr int kExitOk = 0;
@@ -24,6 +28,7 @@ inline constexpr int kExitUsage = 1;       // bad command line or unreadable sce
 inline constexpr int kExitCannotOpen = 2;  // --open named a page nothing can open
 inline constexpr int kExitNoScreenshot = 3;
 inline constexpr int kExitRoadStopped = 4;  // --demo did not reach the in-meeting page
+inline constexpr int kExitNotAdmitted = 5;  // --demo was not admitted from the waiting room
 
 struct HostOptions {
   QString module_path;
@@ -72,6 +77,11 @@ class HostApp {
   void TakeScreenshot();
   void ShowLauncher();
   void StartDemo();
+  // The waiting-room leg of the demo: a join that waits for the host, up to admission.
+  void StartWaitingRoomRoad(std::function<void()> next);
+  void WaitForAdmission(std::function<void()> next, int waited_ms);
+  // The meeting window holds the waiting room while the meeting session is in one.
+  void OnPageChanged(const std::string& uri, bool open);
   void Quit(int code);
 
   HostOptions options_;
@@ -81,6 +91,10 @@ class HostApp {
   std::unique_ptr<SimulatedHost> simulated_;
   std::unique_ptr<DemoRoad> road_;
   std::unique_ptr<DemoWalk> demo_;
+  std::unique_ptr<DemoRoad> waiting_road_;
+  std::unique_ptr<HostWaitingRoom> waiting_room_;
+  bool admitted_ = false;
+  framework::module::IModuleRuntime* module_runtime_ = nullptr;
   std::unique_ptr<QWidget> launcher_;
   QLibrary module_;
   bool module_set_up_ = false;

@@ -150,6 +150,7 @@ bool HostPages::Open(const std::string& uri, int32_t stack, const Variant& param
   window->show();
   BASE_LOG(base::log::kLevelInfo) << "host page " << uri << " opened on stack " << stack << " "
                                   << params;
+  if (on_page_changed_) on_page_changed_(uri, true);
   return true;
 }
 
@@ -163,6 +164,7 @@ void HostPages::Close(const std::string& uri) {
   window->close();
   window->deleteLater();
   BASE_LOG(base::log::kLevelInfo) << "host page " << uri << " closed";
+  if (on_page_changed_) on_page_changed_(uri, false);
 }
 
 void HostPages::OnUserClosed(const std::string& uri) {
@@ -173,6 +175,7 @@ void HostPages::OnUserClosed(const std::string& uri) {
   if (window) window->deleteLater();
   BASE_LOG(base::log::kLevelInfo) << "host page " << uri << " closed by the user";
   fm::PageNavigator::Instance().OnHostPageClosed(uri);
+  if (on_page_changed_) on_page_changed_(uri, false);
 }
 
 QWidget* HostPages::WindowFor(const std::string& uri) const {

@@ -52,12 +52,17 @@ class HostPages {
   // The navigator closed the page.
   void Close(const std::string& uri);
   QWidget* WindowFor(const std::string& uri) const;
+  // Told after a page opened (or was raised) and after it closed, by either side.
+  void set_on_page_changed(std::function<void(const std::string& uri, bool open)> observer) {
+    on_page_changed_ = std::move(observer);
+  }
 
  private:
   void OnUserClosed(const std::string& uri);
 
   std::map<std::string, QPointer<PlaceholderWindow>> windows_;
   bool installed_ = false;
+  std::function<void(const std::string&, bool)> on_page_changed_;
 };
 
 }  // namespace orvane_host

@@ -64,6 +64,56 @@ ScenarioMeeting MeetingOf(const Variant& meeting) {
   return parsed;
 }
 
+// The optional "waiting_room" object of a meeting; every field optional, each of its type.
+bool WaitingRoomOf(const Variant& meeting, ScenarioWaitingRoom* room, std::string* error) {
+  const Variant& section = meeting.Get("waiting_room");
+  if (section.IsNull()) return true;
+  if (!section.IsMap()) return Fail(error, "meetings: \"waiting_room\" is not an object");
+  auto wrong = [error](const char* key, const char* what) {
+    return Fail(error, std::string("waiting_room: \"") + key + "\" is not " + what);
+  };
+  auto text = [&section](const char* key, std::string* out) {
+    const Variant& value = section.Get(key);
+    if (value.IsNull()) return true;
+    if (!value.IsString()) return false;
+    *out = value.StringRef();
+    return true;
+  };
+  if (!text("wording", &room->wording)) return wrong("wording", "a text");
+  if (!text("limit_notice", &room->limit_notice)) return wrong("limit_notice", "a text");
+  const Variant& begin = section.Get("begin_time");
+  if (!begin.IsNull()) {
+    if (!begin.IsInteger() || begin.ToInt64() < 0) return wrong("begin_time", "seconds");
+    room->begin_time = begin.ToUint64();
+  }
+  const Variant& status = section.Get("host_status");
+  if (!status.IsNull()) {
+    if (!status.IsInteger() || status.ToInt64() < 0 || status.ToInt64() > 1) {
+      return wrong("host_status", "0 or 1");
+    }
+    room->host_status = status.ToInt32();
+  }
+  const Variant& admit = section.Get("admit_after_ms");
+  if (!admit.IsNull()) {
+    if (!admit.IsInteger() || admit.ToInt64() < 0 || admit.ToInt64() > 600000) {
+      return wrong("admit_after_ms", "milliseconds from 0 to 600000");
+    }
+    room->admit_after_ms = admit.ToInt32();
+  }
+  const Variant& chat = section.Get("chat");
+  if (!chat.IsNull()) {
+    if (!chat.IsArray()) return wrong("chat", "a list");
+    for (const Variant& message : chat.AsArray()) {
+      if (!message.IsMap() || !message.Get("nickname").IsString() ||
+          !message.Get("text").IsString()) {
+        return wrong("chat", "a list of {\"nickname\", \"text\"}");
+      }
+      room->chat.push_back({message.GetString("nickname"), message.GetString("text")});
+    }
+  }
+  return true;
+}
+
 bool AnswersOf(const Variant& answers, Scenario* scenario, std::string* error) {
   for (const auto& [model_key, commands] : answers.AsMap()) {
     auto model_id = NumberOf(model_key);
@@ -125,7 +175,9 @@ std::optional<Scenario> ParseScenario(std::string_view json, std::string* error)
       Fail(error, "meetings: an entry is not an object");
       return std::nullopt;
     }
-    scenario.meetings.push_back(MeetingOf(meeting));
+    ScenarioMeeting parsed = MeetingOf(meeting);
+    if (!WaitingRoomOf(meeting, &parsed.waiting_room, error)) return std::nullopt;
+    scenario.meetings.push_back(std::move(parsed));
   }
   if (!AnswersOf(root->Get("answers"), &scenario, error)) return std::nullopt;
   for (const auto& [key, value] : root->Get("switches").AsMap()) {

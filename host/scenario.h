@@ -18,6 +18,21 @@ struct ScenarioUser {
   bool authenticated = false;
 };
 
+// How a meeting with a waiting room plays once joined: the wording and start time shown,
+// chat messages and a meeting-limit notice while waiting, then admission.
+struct ScenarioWaitingRoom {
+  struct ChatMessage {
+    std::string nickname;
+    std::string text;
+  };
+  std::string wording = "The host will let you in soon.";
+  uint64_t begin_time = 1767261600;  // seconds since the epoch
+  int32_t host_status = 0;           // 0: the start time shows, 1: it does not
+  std::vector<ChatMessage> chat;
+  std::string limit_notice;  // empty: none
+  int32_t admit_after_ms = 3000;
+};
+
 struct ScenarioMeeting {
   std::string meeting_code;
   uint64_t meeting_id = 0;
@@ -31,6 +46,7 @@ struct ScenarioMeeting {
   // and its text, so that each failure of a join can be seen.
   int32_t join_result = 0;
   std::string join_error_msg;
+  ScenarioWaitingRoom waiting_room;  // read for the kind "waiting_room"
 };
 
 // What the simulated host knows: the signed-in user, the meetings that exist, and

@@ -8,6 +8,7 @@
 #include "base/threading/looper.h"
 #include "framework/module/app_model_ids.h"
 #include "framework/module/module_service.h"
+#include "orvane/chat_utils.h"
 
 namespace orvane_host {
 
@@ -21,7 +22,6 @@ constexpr int32_t kAuthIsAuthenticatedCmd = 9;
 constexpr int32_t kAuthQueryAuthDataCmd = 3;
 constexpr int32_t kUserInfoCmd = 1;
 constexpr int32_t kConfigSwitchCmd = 1;
-constexpr int32_t kReadSettingCmd = 3;
 constexpr int32_t kQueryHistoryCmd = 0;
 constexpr int32_t kClearHistoryCmd = 2;
 constexpr int32_t kQueryMeetingByCodeCmd = 4;
@@ -36,19 +36,23 @@ constexpr int32_t kCancelJoinMeetingCmd = 24;
 constexpr int32_t kJoinBeginByClickCmd = 48;
 constexpr int32_t kAnswerSelectJoinModeCmd = 74;
 
+namespace session = fm::meeting_session;
+
+// The meeting's room modes.
+constexpr int32_t kRoomModeNone = 0;
+constexpr int32_t kRoomModeWaitingRoom = 1;
+constexpr int32_t kRoomModeMeeting = 2;
+constexpr int32_t kRoomTypeWaitingRoom = 1;
+// When the waiting room's chat and meeting-limit notice arrive after the join's events.
+constexpr int kWaitingRoomChatDelayMs = 600;
+constexpr int kWaitingRoomLimitNoticeDelayMs = 1200;
+
 // Authorization as the client reports it.
 constexpr int32_t kAuthStateAuthorized = 2;
 constexpr int32_t kAuthStateSignedOut = 0;
 constexpr int32_t kAuthTypeAccount = 1;
 constexpr int32_t kAuthTypeVisitor = 2;
 
-// The meeting this client is in, and the join whose outcome is still to come; a
-// cancelled join never answers.
-struct MeetingSession {
-  const ScenarioMeeting* current = nullptr;
-  uint64_t next_join = 1;
-  uint64_t pending_join = 0;  // 0: none
-};
 
 // Lookups whose answer is still to come, by call id; a cancelled one never answers.
 struct LookupCalls {
@@ -118,6 +122,23 @@ void AnswerLater(std::weak_ptr<fm::HostModelScript> weak_script, framework::Subs
 
 }  // namespace
 
+namespace internal {
+
+// The meeting this client is in, and the join whose outcome is still to come; a
+// cancelled join never answers.
+struct MeetingSession {
+  const ScenarioMeeting* current = nullptr;
+  uint64_t next_join = 1;
+  uint64_t pending_join = 0;  // 0: none
+  int32_t room_mode = kRoomModeNone;
+  // What the last join asked for, as the page changes it afterwards.
+  Variant join_params;
+};
+
+}  // namespace internal
+
+using internal::MeetingSession;
+
 std::string MaskMeetingCode(const std::string& code) {
   std::string masked;
   for (size_t i = 0; i < code.size(); ++i) {
@@ -150,6 +171,7 @@ void SimulatedHost::Install() {
   AnswerClipboard(*models_[fm::kPreMeetingModelId].script);
   AnswerMeetingSession(models_[fm::kMeetingSessionModelId]);
   AnswerIdentities(models_[fm::kIdentityModelId]);
+  AnswerDevicesAndEvents();
 
   // The scenario's fixed answers come last so a scenario can override any of the above.
   for (const auto& [model_id, commands] : scenario_->answers) {
@@ -210,12 +232,42 @@ void SimulatedHost::AnswerConfigSwitch(fm::HostModelScript& remote_config) {
 }
 
 void SimulatedHost::AnswerLocalSettings(fm::HostModelScript& settings) {
-  // {"key", "def_value"}: the scenario's value, else the caller's default.
-  settings.SetAnswer(kReadSettingCmd, [scenario = scenario_](const Variant& input, Variant* out) {
-    auto it = scenario->settings.find(input.GetString("key"));
-    if (out) *out = it == scenario->settings.end() ? input.Get("def_value") : it->second;
+  namespace local = fm::local_setting;
+  // One store for reads and writes, starting from the scenario's settings.
+  auto store = std::make_shared<std::map<std::string, Variant>>(scenario_->settings);
+  // {"key", "def_value"}: the stored value, else the caller's default.
+  settings.SetAnswer(local::Cmd::kReadSetting, [store](const Variant& input, Variant* out) {
+    auto it = store->find(input.GetString("key"));
+    if (out) *out = it == store->end() ? input.Get("def_value") : it->second;
     return true;
   });
+  // The key alone answers null when unset; {"key", "def_value"} answers the default.
+  settings.SetAnswer(local::Cmd::kReadUserSetting, [store](const Variant& input, Variant* out) {
+    const std::string key = input.IsString() ? input.StringRef() : input.GetString("key");
+    if (key.empty()) return false;
+    auto it = store->find(key);
+    if (out) *out = it != store->end() ? it->second : input.Get("def_value");
+    return true;
+  });
+  settings.SetAnswer(local::Cmd::kWriteUserSetting, [store](const Variant& input, Variant*) {
+    if (!input.IsMap()) return false;
+    for (const auto& [key, value] : input.AsMap()) (*store)[key] = value;
+    return true;
+  });
+}
+
+void SimulatedHost::AnswerDevicesAndEvents() {
+  // One camera; the host key is off; application events are taken.
+  models_[fm::kDeviceModelId].script->SetAnswerValue(
+      fm::device::Cmd::kQueryCameraList,
+      Variant(Variant::Array{Variant{{"id", "camera-0"}, {"name", "Integrated camera"}}}));
+  models_[fm::kMeetingSettingModelId].script->SetAnswerValue(
+      fm::meeting_setting::Cmd::kQueryHostKeyState, false);
+  models_[fm::kAppEventModelId].script->SetAnswer(
+      fm::app_event::Cmd::kPostAppEvent, [](const Variant& input, Variant*) {
+        BASE_LOG(base::log::kLevelInfo) << "app event " << input.GetInt32("event_id");
+        return true;
+      });
 }
 
 void SimulatedHost::AnswerMeetingCodeHistory(fm::HostModelScript& history) {
@@ -313,7 +365,11 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
     return true;
   });
 
-  script.SetAnswer(kJoinMeetingCmd, [weak_script, state, scenario = scenario_](
+  AnswerWaitingRoom(script, state);
+
+  script.SetAnswer(kJoinMeetingCmd, [weak_script, state, scenario = scenario_,
+                                     chat = std::weak_ptr<fm::HostModelScript>(
+                                         models_[fm::kChatModelId].script)](
                                         const Variant& input, Variant* out) {
     auto refuse = [out](int32_t result, const char* error_msg) {
       if (out) *out = Variant{{"result", result}, {"error_msg", error_msg}};
@@ -322,6 +378,12 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
     if (state->pending_join != 0) return refuse(2, "a join is under way");
     const ScenarioMeeting* meeting = scenario->FindMeeting(input.GetString("meeting_code"));
     if (!meeting) return refuse(1, "meeting not found");
+    if (state->room_mode == kRoomModeWaitingRoom && state->current == meeting) {
+      // A join again from the waiting room: the admission under way completes it.
+      BASE_LOG(base::log::kLevelInfo) << "simulated join again from the waiting room";
+      if (out) *out = Variant::MakeMap();
+      return true;
+    }
 
     // Events of the join, in the order the client sends them.
     std::vector<std::pair<int32_t, Variant>> events;
@@ -346,10 +408,19 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
       complete.Set("result", 0);
       events.emplace_back(SimulatedHost::kJoinCompleteEvent, std::move(complete));
     } else if (meeting->kind == "waiting_room") {
+      // The meeting window opens on the waiting room, which then shows what it waits for.
+      Variant route = about;
+      route.Set("room_type", kRoomTypeWaitingRoom);
+      route.Set("subject", meeting->subject);
+      events.emplace_back(SimulatedHost::kRouterToInMeetingEvent, std::move(route));
+      const ScenarioWaitingRoom& room = meeting->waiting_room;
       Variant joined = about;
       joined.Set("is_rejoin", false);
+      joined.Set("msg", room.wording);
+      joined.Set("subject", meeting->subject);
+      joined.Set("begin_time", room.begin_time);
+      joined.Set("host_status", Variant{{"msg", room.wording}, {"host_status", room.host_status}});
       events.emplace_back(SimulatedHost::kWaitingRoomJoinedEvent, std::move(joined));
-      events.emplace_back(SimulatedHost::kJoinCompleteEvent, about);
     } else {
       Variant route = about;
       route.Set("room_type", 0);
@@ -362,16 +433,25 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
 
     const uint64_t join = state->next_join++;
     state->pending_join = join;
+    state->join_params = input;
     BASE_LOG(base::log::kLevelInfo) << "simulated join of " << meeting->meeting_code
                                     << (password_ok ? "" : ": wrong password");
     // |scenario| keeps alive the meeting the task points into.
     base::threading::LooperThread::MainLooper()->PostDelayedTask(
-        [weak_script, state, scenario, join, meeting, password_ok, events = std::move(events)] {
+        [weak_script, chat, state, scenario, join, meeting, password_ok,
+         events = std::move(events)] {
           auto script = weak_script.lock();
           if (!script || state->pending_join != join) return;
           state->pending_join = 0;
-          if (password_ok && meeting->join_result == 0) state->current = meeting;
+          if (password_ok && meeting->join_result == 0) {
+            state->current = meeting;
+            state->room_mode =
+                meeting->kind == "waiting_room" ? kRoomModeWaitingRoom : kRoomModeMeeting;
+          }
           for (const auto& [event, payload] : events) script->Fire(event, payload);
+          if (state->room_mode == kRoomModeWaitingRoom) {
+            PlayWaitingRoom(weak_script, chat, state, scenario, meeting);
+          }
         },
         SimulatedHost::kJoinDelayMs);
     if (out) *out = Variant::MakeMap();
@@ -387,6 +467,117 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
     }
     return pending;
   });
+}
+
+void SimulatedHost::AnswerWaitingRoom(fm::HostModelScript& script,
+                                      const std::shared_ptr<MeetingSession>& state) {
+  auto waiting = [state] {
+    return state->room_mode == kRoomModeWaitingRoom ? state->current : nullptr;
+  };
+  script.SetAnswer(session::Cmd::kQueryJoinParams, [state](const Variant&, Variant* out) {
+    if (!state->join_params.IsMap()) return false;
+    if (out) *out = state->join_params;
+    return true;
+  });
+  script.SetAnswer(session::Cmd::kUpdateJoinParams, [state](const Variant& input, Variant*) {
+    if (!state->join_params.IsMap() || !input.IsMap()) return false;
+    for (const auto& [key, value] : input.AsMap()) state->join_params.Set(key, value);
+    return true;
+  });
+  script.SetAnswer(session::Cmd::kQueryWaitingRoomInfo, [waiting](const Variant&, Variant* out) {
+    const ScenarioMeeting* meeting = waiting();
+    if (!meeting) return false;
+    if (out) {
+      *out = Variant{{"begin_time", meeting->waiting_room.begin_time},
+                     {"subject", meeting->subject}};
+    }
+    return true;
+  });
+  script.SetAnswer(session::Cmd::kQueryWaitingRoomMessage, [waiting](const Variant&, Variant* out) {
+    const ScenarioMeeting* meeting = waiting();
+    if (!meeting) return false;
+    if (out) {
+      *out = Variant{{"msg", meeting->waiting_room.wording},
+                     {"host_status", meeting->waiting_room.host_status}};
+    }
+    return true;
+  });
+  script.SetAnswer(session::Cmd::kQueryRoomMode, [state](const Variant&, Variant* out) {
+    if (!state->current) return false;
+    if (out) *out = state->room_mode;
+    return true;
+  });
+  script.SetAnswer(session::Cmd::kQueryMeetingId, [state](const Variant&, Variant* out) {
+    if (!state->current) return false;
+    if (out) *out = Variant{{"meeting_id", static_cast<uint64_t>(state->current->meeting_id)}};
+    return true;
+  });
+  script.SetAnswer(session::Cmd::kShouldUseDefaultSettingsWhenJoined,
+                   [](const Variant&, Variant* out) {
+                     if (out) *out = Variant{{"result", false}};
+                     return true;
+                   });
+  auto leave = [state](const Variant&, Variant*) {
+    const bool in_meeting = state->current != nullptr;
+    state->current = nullptr;
+    state->room_mode = kRoomModeNone;
+    BASE_LOG(base::log::kLevelInfo) << "simulated meeting left";
+    return in_meeting;
+  };
+  script.SetAnswer(session::Cmd::kLeaveMeeting, leave);
+  script.SetAnswer(session::Cmd::kQuitMeeting, leave);
+  script.SetAnswer(session::Cmd::kUpdateNickname, [](const Variant&, Variant*) { return true; });
+}
+
+void SimulatedHost::PlayWaitingRoom(std::weak_ptr<fm::HostModelScript> weak_session,
+                                    std::weak_ptr<fm::HostModelScript> weak_chat,
+                                    std::shared_ptr<MeetingSession> state,
+                                    std::shared_ptr<const Scenario> scenario,
+                                    const ScenarioMeeting* meeting) {
+  auto* looper = base::threading::LooperThread::MainLooper();
+  // Each step happens only while the participant still waits in this meeting.
+  auto still_waiting = [state, meeting] {
+    return state->room_mode == kRoomModeWaitingRoom && state->current == meeting;
+  };
+  const ScenarioWaitingRoom& room = meeting->waiting_room;
+  if (!room.chat.empty()) {
+    looper->PostDelayedTask(
+        [weak_chat, still_waiting, scenario, meeting] {
+          auto chat = weak_chat.lock();
+          if (!chat || !still_waiting()) return;
+          Variant messages = Variant::MakeArray();
+          for (const auto& message : meeting->waiting_room.chat) {
+            messages.Append(Variant{{"nickname", message.nickname}, {"text", message.text}});
+          }
+          orvane::ChatUtils::SetMeetingSupportIM(true);
+          orvane::ChatUtils::SetUnReadMsgCount(static_cast<uint32_t>(messages.Size()));
+          chat->Fire(fm::chat::Event::kUpdateUnreadMessage, Variant{{"new_msg_list", messages}});
+        },
+        kWaitingRoomChatDelayMs);
+  }
+  if (!room.limit_notice.empty()) {
+    looper->PostDelayedTask(
+        [weak_session, still_waiting, scenario, meeting] {
+          auto session_script = weak_session.lock();
+          if (!session_script || !still_waiting()) return;
+          session_script->Fire(session::Event::kMeetingLimitInfoUpdate,
+                               Variant{{"content", meeting->waiting_room.limit_notice}});
+        },
+        kWaitingRoomLimitNoticeDelayMs);
+  }
+  looper->PostDelayedTask(
+      [weak_session, still_waiting, state, scenario, meeting] {
+        auto session_script = weak_session.lock();
+        if (!session_script || !still_waiting()) return;
+        BASE_LOG(base::log::kLevelInfo) << "simulated admission to " << meeting->meeting_code;
+        state->room_mode = kRoomModeMeeting;
+        session_script->Fire(session::Event::kSelfMoveToMeetingRoom);
+        session_script->Fire(session::Event::kJoinMeetingComplete,
+                             Variant{{"result", 0},
+                                     {"meeting_id", static_cast<uint64_t>(meeting->meeting_id)},
+                                     {"meeting_code", meeting->meeting_code}});
+      },
+      room.admit_after_ms);
 }
 
 void SimulatedHost::AnswerQueryMeetingByCode(const Installed& pre_meeting) {

@@ -10,6 +10,10 @@
 
 namespace orvane_host {
 
+namespace internal {
+struct MeetingSession;
+}  // namespace internal
+
 // The client's numbered models, simulated from a scenario: fixed answers from the
 // scenario's "answers", and a few commands answered in code from its user and meetings.
 class SimulatedHost {
@@ -24,12 +28,15 @@ class SimulatedHost {
   static constexpr int kJoinDelayMs = 300;
   // The join's outcome, to every subscriber of the meeting session: a meeting that is
   // entered sends kRouterToInMeetingEvent then kJoinCompleteEvent with result 0; a waiting
-  // room sends kWaitingRoomJoinedEvent then kJoinCompleteEvent without a result; a wrong
+  // room sends kRouterToInMeetingEvent with "room_type" 1 and kWaitingRoomJoinedEvent, then
+  // plays the scenario's waiting room up to the admission (kSelfMoveToMeetingRoomEvent, then
+  // kJoinCompleteEvent with result 0); a wrong
   // password sends kJoinCompleteEvent with kWrongPasswordResult alone; a webinar sends
   // kSelfMoveToWarmupEvent then kJoinCompleteEvent with result 0; a meeting whose scenario
   // names a "join_result" sends kJoinCompleteEvent with it alone.
   static constexpr int32_t kJoinCompleteEvent = 1;
   static constexpr int32_t kWaitingRoomJoinedEvent = 13;
+  static constexpr int32_t kSelfMoveToMeetingRoomEvent = 15;
   static constexpr int32_t kRouterToInMeetingEvent = 17;
   static constexpr int32_t kSelfMoveToWarmupEvent = 35;
   static constexpr int32_t kWrongPasswordResult = 13402;
@@ -61,11 +68,21 @@ class SimulatedHost {
   void AnswerUserInfo(framework::module::HostModelScript& user);
   void AnswerConfigSwitch(framework::module::HostModelScript& remote_config);
   void AnswerLocalSettings(framework::module::HostModelScript& settings);
+  void AnswerDevicesAndEvents();
   void AnswerMeetingCodeHistory(framework::module::HostModelScript& history);
   void AnswerQueryMeetingByCode(const Installed& pre_meeting);
   void AnswerClipboard(framework::module::HostModelScript& pre_meeting);
   void AnswerMeetingSession(const Installed& session);
   void AnswerIdentities(const Installed& identity);
+  // The waiting room of a meeting with one: its queries, and after the join its chat,
+  // meeting-limit notice and admission.
+  void AnswerWaitingRoom(framework::module::HostModelScript& session,
+                         const std::shared_ptr<internal::MeetingSession>& state);
+  static void PlayWaitingRoom(std::weak_ptr<framework::module::HostModelScript> session,
+                              std::weak_ptr<framework::module::HostModelScript> chat,
+                              std::shared_ptr<internal::MeetingSession> state,
+                              std::shared_ptr<const Scenario> scenario,
+                              const ScenarioMeeting* meeting);
 
   // Shared with answers that outlive this object in posted tasks.
   std::shared_ptr<const Scenario> scenario_;

@@ -122,6 +122,14 @@ TEST(ScenarioTest, RejectsMalformedScenarios) {
       {R"({"identities": [1]})", "identities not an object"},
       {R"({"identities": {"corp_detail": 1}})", "identity list not an array"},
       {R"({"identities": {"corp_detail": [{"corp_id": 5}]}})", "an identity without a corp id text"},
+      {R"({"meetings": [{"waiting_room": 1}]})", "waiting room not an object"},
+      {R"({"meetings": [{"waiting_room": {"wording": 3}}]})", "wording not a text"},
+      {R"({"meetings": [{"waiting_room": {"begin_time": -1}}]})", "begin time negative"},
+      {R"({"meetings": [{"waiting_room": {"begin_time": "today"}}]})", "begin time a text"},
+      {R"({"meetings": [{"waiting_room": {"host_status": 2}}]})", "host status unknown"},
+      {R"({"meetings": [{"waiting_room": {"admit_after_ms": -5}}]})", "admission delay negative"},
+      {R"({"meetings": [{"waiting_room": {"chat": [{"nickname": "a"}]}}]})", "chat without text"},
+      {R"({"meetings": [{"waiting_room": {"chat": {"a": 1}}}]})", "chat not a list"},
   };
   for (const Case& c : cases) {
     std::string error;

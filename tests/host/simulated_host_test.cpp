@@ -353,7 +353,7 @@ class SimulatedJoinTest : public ::testing::Test {
       {"meeting_code": "200200200", "meeting_id": 2002, "subject": "Board review",
        "kind": "password", "password": "2468"},
       {"meeting_code": "400400400", "meeting_id": 4004, "subject": "Interview",
-       "kind": "waiting_room"},
+       "kind": "waiting_room", "waiting_room": {"admit_after_ms": 100}},
       {"meeting_code": "300300300", "meeting_id": 3003, "subject": "Webinar", "kind": "webinar"},
       {"meeting_code": "500500500", "meeting_id": 5005, "subject": "Locked", "kind": "password",
        "password": "1", "join_result": 9005, "join_error_msg": "locked"}
@@ -366,7 +366,8 @@ class SimulatedJoinTest : public ::testing::Test {
     ASSERT_NE(session_, nullptr);
     for (int32_t event : {SimulatedHost::kJoinCompleteEvent, SimulatedHost::kWaitingRoomJoinedEvent,
                           SimulatedHost::kRouterToInMeetingEvent,
-                          SimulatedHost::kSelfMoveToWarmupEvent}) {
+                          SimulatedHost::kSelfMoveToWarmupEvent,
+                          SimulatedHost::kSelfMoveToMeetingRoomEvent}) {
       session_->Subscribe(event, this, [this, event](Variant* payload) {
         events_.push_back({event, *payload});
       });
@@ -412,7 +413,8 @@ TEST_F(SimulatedJoinTest, AJoinAnswersWithTheEventsOfItsOutcome) {
       {"right password", "200200200", "2468", {17, 1}, 0, true, "200200200"},
       {"wrong password", "200200200", "1357", {1}, 13402, false, "200200200"},
       {"no password", "200200200", "", {1}, 13402, false, "200200200"},
-      {"waiting room", "400400400", "", {13, 1}, std::nullopt, true, "400400400"},
+      // The waiting room: shown first, then the admission.
+      {"waiting room", "400400400", "", {17, 13, 15, 1}, 0, true, "400400400"},
       {"webinar: its warm-up first", "300300300", "", {35, 1}, 0, true, "300300300"},
       // A scenario's result comes only once the password is right.
       {"scenario result", "500500500", "1", {1}, 9005, false, "500500500"},
@@ -443,6 +445,101 @@ TEST_F(SimulatedJoinTest, AJoinAnswersWithTheEventsOfItsOutcome) {
                 complete.GetString("meeting_code"));
     }
   }
+}
+
+TEST(SimulatedWaitingRoomTest, PlaysItsScenarioUpToTheAdmission) {
+  SimulatedHost host(ParsedScenario(R"({
+    "meetings": [{"meeting_code": "400400400", "meeting_id": 4004, "subject": "Interview",
+                  "kind": "waiting_room",
+                  "waiting_room": {"wording": "hold on", "begin_time": 1767261600,
+                                   "chat": [{"nickname": "Jo", "text": "hi"}],
+                                   "limit_notice": "almost full", "admit_after_ms": 1500}}]
+  })"));
+  host.Install();
+  auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
+  auto chat = fm::GetAppModuleModel(fm::kChatModelId);
+  std::vector<std::pair<int32_t, Variant>> events;
+  int subscriber = 0;
+  for (int32_t event : {1, 13, 15, 17, 40}) {
+    session->Subscribe(event, &subscriber, [&events, event](Variant* payload) {
+      events.push_back({event, *payload});
+    });
+  }
+  std::vector<Variant> chat_events;
+  chat->Subscribe(15, &subscriber, [&chat_events](Variant* payload) {
+    chat_events.push_back(*payload);
+  });
+
+  Variant join{{"meeting_code", "400400400"}, {"nickname", "Alex"}};
+  Variant out;
+  ASSERT_TRUE(session->SyncCall(12, &join, &out));
+  ASSERT_TRUE(RunUntil([&] { return events.size() == 2; }));
+  EXPECT_EQ(events[0].first, 17);
+  EXPECT_EQ(events[0].second.GetInt32("room_type"), 1);
+  const Variant& joined = events[1].second;
+  EXPECT_EQ(joined.GetString("msg"), "hold on");
+  EXPECT_EQ(joined.GetUint64("begin_time"), 1767261600u);
+  EXPECT_EQ(joined.Get("host_status").GetInt32("host_status", -1), 0);
+  // While waiting, the waiting room's queries answer from the scenario.
+  Variant mode;
+  ASSERT_TRUE(session->SyncCall(11, nullptr, &mode));
+  EXPECT_EQ(mode, Variant(1));
+  Variant info;
+  ASSERT_TRUE(session->SyncCall(9, nullptr, &info));
+  EXPECT_EQ(info.GetString("subject"), "Interview");
+  Variant params;
+  ASSERT_TRUE(session->SyncCall(7, nullptr, &params));
+  EXPECT_EQ(params.GetString("meeting_code"), "400400400");
+  // A join again from the waiting room is taken without starting another.
+  ASSERT_TRUE(session->SyncCall(12, &join, &out));
+
+  ASSERT_TRUE(RunUntil([&] { return events.size() == 5; }));
+  std::vector<int32_t> numbers;
+  for (const auto& [event, payload] : events) numbers.push_back(event);
+  EXPECT_EQ(numbers, (std::vector<int32_t>{17, 13, 40, 15, 1}));
+  EXPECT_EQ(events[2].second.GetString("content"), "almost full");
+  EXPECT_EQ(events[4].second.GetInt32("result", -1), 0);
+  ASSERT_EQ(chat_events.size(), 1u);
+  EXPECT_EQ(chat_events[0].Get("new_msg_list").At(0).GetString("nickname"), "Jo");
+  ASSERT_TRUE(session->SyncCall(11, nullptr, &mode));
+  EXPECT_EQ(mode, Variant(2));
+  session->Unsubscribe(&subscriber);
+  chat->Unsubscribe(&subscriber);
+}
+
+TEST(SimulatedLocalSettingsTest, WritesAreReadBackInBothShapes) {
+  SimulatedHost host(ParsedScenario(R"({"settings": {"a": 1}})"));
+  host.Install();
+  auto settings = fm::GetAppModuleModel(fm::kLocalSettingModelId);
+  Variant out;
+  Variant key("guide");
+  ASSERT_TRUE(settings->SyncCall(1, &key, &out));
+  EXPECT_TRUE(out.IsNull());
+  Variant with_default{{"key", "guide"}, {"def_value", true}};
+  ASSERT_TRUE(settings->SyncCall(1, &with_default, &out));
+  EXPECT_EQ(out, Variant(true));
+  Variant write{{"guide", false}};
+  ASSERT_TRUE(settings->SyncCall(2, &write, nullptr));
+  ASSERT_TRUE(settings->SyncCall(1, &with_default, &out));
+  EXPECT_EQ(out, Variant(false));
+  ASSERT_TRUE(settings->SyncCall(1, &key, &out));
+  EXPECT_EQ(out, Variant(false));
+  Variant read{{"key", "a"}, {"def_value", 0}};
+  ASSERT_TRUE(settings->SyncCall(3, &read, &out));
+  EXPECT_EQ(out, Variant(1));
+}
+
+TEST_F(SimulatedJoinTest, LeavingTheWaitingRoomStopsItsScenario) {
+  Variant out;
+  ASSERT_TRUE(Join("400400400", "", &out));
+  ASSERT_TRUE(RunUntil([&] { return events_.size() == 2; }));
+  Variant reason{{"reason_code", 1}};
+  EXPECT_TRUE(session_->SyncCall(13, &reason, nullptr));
+  EXPECT_FALSE(session_->SyncCall(11, nullptr, nullptr));
+  bool passed = false;
+  base::threading::LooperThread::MainLooper()->PostDelayedTask([&passed] { passed = true; }, 300);
+  ASSERT_TRUE(RunUntil([&] { return passed; }));
+  EXPECT_EQ(events_.size(), 2u);
 }
 
 TEST_F(SimulatedJoinTest, UnknownMeetingsAndASecondJoinAreRefused) {
