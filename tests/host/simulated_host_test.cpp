@@ -19,6 +19,7 @@ namespace orvane_host {
 namespace {
 
 namespace fm = framework::module;
+namespace session = fm::meeting_session;
 using base::variant::Variant;
 
 constexpr const char* kScenario = R"({
@@ -460,21 +461,24 @@ TEST(SimulatedWaitingRoomTest, PlaysItsScenarioUpToTheAdmission) {
   auto chat = fm::GetAppModuleModel(fm::kChatModelId);
   std::vector<std::pair<int32_t, Variant>> events;
   int subscriber = 0;
-  for (int32_t event : {1, 13, 15, 17, 40}) {
+  for (int32_t event : std::initializer_list<int32_t>{
+           session::Event::kJoinMeetingComplete, session::Event::kWaitingRoomJoined,
+                        session::Event::kSelfMoveToMeetingRoom, SimulatedHost::kRouterToInMeetingEvent,
+                        session::Event::kMeetingLimitInfoUpdate}) {
     session->Subscribe(event, &subscriber, [&events, event](Variant* payload) {
       events.push_back({event, *payload});
     });
   }
   std::vector<Variant> chat_events;
-  chat->Subscribe(15, &subscriber, [&chat_events](Variant* payload) {
+  chat->Subscribe(fm::chat::Event::kUpdateUnreadMessage, &subscriber, [&chat_events](Variant* payload) {
     chat_events.push_back(*payload);
   });
 
   Variant join{{"meeting_code", "400400400"}, {"nickname", "Alex"}};
   Variant out;
-  ASSERT_TRUE(session->SyncCall(12, &join, &out));
+  ASSERT_TRUE(session->SyncCall(session::Cmd::kJoinMeeting, &join, &out));
   ASSERT_TRUE(RunUntil([&] { return events.size() == 2; }));
-  EXPECT_EQ(events[0].first, 17);
+  EXPECT_EQ(events[0].first, SimulatedHost::kRouterToInMeetingEvent);
   EXPECT_EQ(events[0].second.GetInt32("room_type"), 1);
   const Variant& joined = events[1].second;
   EXPECT_EQ(joined.GetString("msg"), "hold on");
@@ -482,26 +486,30 @@ TEST(SimulatedWaitingRoomTest, PlaysItsScenarioUpToTheAdmission) {
   EXPECT_EQ(joined.Get("host_status").GetInt32("host_status", -1), 0);
   // While waiting, the waiting room's queries answer from the scenario.
   Variant mode;
-  ASSERT_TRUE(session->SyncCall(11, nullptr, &mode));
+  ASSERT_TRUE(session->SyncCall(session::Cmd::kQueryRoomMode, nullptr, &mode));
   EXPECT_EQ(mode, Variant(1));
   Variant info;
-  ASSERT_TRUE(session->SyncCall(9, nullptr, &info));
+  ASSERT_TRUE(session->SyncCall(session::Cmd::kQueryWaitingRoomInfo, nullptr, &info));
   EXPECT_EQ(info.GetString("subject"), "Interview");
   Variant params;
-  ASSERT_TRUE(session->SyncCall(7, nullptr, &params));
+  ASSERT_TRUE(session->SyncCall(session::Cmd::kQueryJoinParams, nullptr, &params));
   EXPECT_EQ(params.GetString("meeting_code"), "400400400");
   // A join again from the waiting room is taken without starting another.
-  ASSERT_TRUE(session->SyncCall(12, &join, &out));
+  ASSERT_TRUE(session->SyncCall(session::Cmd::kJoinMeeting, &join, &out));
 
   ASSERT_TRUE(RunUntil([&] { return events.size() == 5; }));
   std::vector<int32_t> numbers;
   for (const auto& [event, payload] : events) numbers.push_back(event);
-  EXPECT_EQ(numbers, (std::vector<int32_t>{17, 13, 40, 15, 1}));
+  EXPECT_EQ(numbers, (std::vector<int32_t>{SimulatedHost::kRouterToInMeetingEvent,
+                                            session::Event::kWaitingRoomJoined,
+                                            session::Event::kMeetingLimitInfoUpdate,
+                                            session::Event::kSelfMoveToMeetingRoom,
+                                            session::Event::kJoinMeetingComplete}));
   EXPECT_EQ(events[2].second.GetString("content"), "almost full");
   EXPECT_EQ(events[4].second.GetInt32("result", -1), 0);
   ASSERT_EQ(chat_events.size(), 1u);
   EXPECT_EQ(chat_events[0].Get("new_msg_list").At(0).GetString("nickname"), "Jo");
-  ASSERT_TRUE(session->SyncCall(11, nullptr, &mode));
+  ASSERT_TRUE(session->SyncCall(session::Cmd::kQueryRoomMode, nullptr, &mode));
   EXPECT_EQ(mode, Variant(2));
   session->Unsubscribe(&subscriber);
   chat->Unsubscribe(&subscriber);
@@ -510,22 +518,23 @@ TEST(SimulatedWaitingRoomTest, PlaysItsScenarioUpToTheAdmission) {
 TEST(SimulatedLocalSettingsTest, WritesAreReadBackInBothShapes) {
   SimulatedHost host(ParsedScenario(R"({"settings": {"a": 1}})"));
   host.Install();
+  namespace local = fm::local_setting;
   auto settings = fm::GetAppModuleModel(fm::kLocalSettingModelId);
   Variant out;
   Variant key("guide");
-  ASSERT_TRUE(settings->SyncCall(1, &key, &out));
+  ASSERT_TRUE(settings->SyncCall(local::Cmd::kReadUserSetting, &key, &out));
   EXPECT_TRUE(out.IsNull());
   Variant with_default{{"key", "guide"}, {"def_value", true}};
-  ASSERT_TRUE(settings->SyncCall(1, &with_default, &out));
+  ASSERT_TRUE(settings->SyncCall(local::Cmd::kReadUserSetting, &with_default, &out));
   EXPECT_EQ(out, Variant(true));
   Variant write{{"guide", false}};
-  ASSERT_TRUE(settings->SyncCall(2, &write, nullptr));
-  ASSERT_TRUE(settings->SyncCall(1, &with_default, &out));
+  ASSERT_TRUE(settings->SyncCall(local::Cmd::kWriteUserSetting, &write, nullptr));
+  ASSERT_TRUE(settings->SyncCall(local::Cmd::kReadUserSetting, &with_default, &out));
   EXPECT_EQ(out, Variant(false));
-  ASSERT_TRUE(settings->SyncCall(1, &key, &out));
+  ASSERT_TRUE(settings->SyncCall(local::Cmd::kReadUserSetting, &key, &out));
   EXPECT_EQ(out, Variant(false));
   Variant read{{"key", "a"}, {"def_value", 0}};
-  ASSERT_TRUE(settings->SyncCall(3, &read, &out));
+  ASSERT_TRUE(settings->SyncCall(local::Cmd::kReadSetting, &read, &out));
   EXPECT_EQ(out, Variant(1));
 }
 
@@ -534,8 +543,8 @@ TEST_F(SimulatedJoinTest, LeavingTheWaitingRoomStopsItsScenario) {
   ASSERT_TRUE(Join("400400400", "", &out));
   ASSERT_TRUE(RunUntil([&] { return events_.size() == 2; }));
   Variant reason{{"reason_code", 1}};
-  EXPECT_TRUE(session_->SyncCall(13, &reason, nullptr));
-  EXPECT_FALSE(session_->SyncCall(11, nullptr, nullptr));
+  EXPECT_TRUE(session_->SyncCall(session::Cmd::kLeaveMeeting, &reason, nullptr));
+  EXPECT_FALSE(session_->SyncCall(session::Cmd::kQueryRoomMode, nullptr, nullptr));
   bool passed = false;
   base::threading::LooperThread::MainLooper()->PostDelayedTask([&passed] { passed = true; }, 300);
   ASSERT_TRUE(RunUntil([&] { return passed; }));

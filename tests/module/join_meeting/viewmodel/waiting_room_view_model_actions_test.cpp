@@ -1,5 +1,6 @@
 #include "module/join_meeting/viewmodel/waiting_room_view_model_fixture.h"
 
+#include "model/join_meeting_model.h"
 #include "orvane/web_page.h"
 #include "orvane_common/utils/join.h"
 
@@ -170,7 +171,8 @@ TEST_F(ActionsTest, ThePromotionOpensOnlyWebAddressesWithAHost) {
   for (const UrlCase& c : kUrls) {
     SCOPED_TRACE(c.url);
     static_cast<framework::ModelImpl*>(own.get())
-        ->FireEvent(0x32E32A75, Variant{{"success", true}, {"data", Variant{{"jump_url", c.url}}}});
+        ->FireEvent(join_meeting::JoinMeetingModel::kEventPromotionConfigReady,
+                    Variant{{"success", true}, {"data", Variant{{"jump_url", c.url}}}});
     host_.navigator().Clear();
     host_.analytics().Clear();
     Handle(wr::kActionPromotionClick);

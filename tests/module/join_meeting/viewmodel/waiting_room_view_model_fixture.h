@@ -110,7 +110,7 @@ class WaitingRoomTest : public ::testing::Test {
 
   // The two remote switches the waiting room reads.
   void SetRemoteSwitches(bool new_audio_button, bool chat_bullet) {
-    Host(fm::kRemoteConfigModelId).SetAnswer(1, [=](const Variant& in, Variant* out) {
+    Host(fm::kRemoteConfigModelId).SetAnswer(fm::remote_config::Cmd::kQueryConfigSwitch, [=](const Variant& in, Variant* out) {
       const std::string id = in.GetString("id");
       if (id == "waiting_room_audio_btn_new_ui_switch") *out = new_audio_button;
       if (id == "waiting_room_chat_bullet_switch") *out = chat_bullet;

@@ -49,7 +49,7 @@ TEST_F(RecordsTest, HostStatusDecidesWhatIsShown) {
 TEST_F(RecordsTest, ChatSupportFollowsTheMeetingUnlessMovedBackToTheWaitingRoom) {
   ScriptWaitingMeeting();
   SetRemoteSwitches(false, true);
-  Session().SetAnswerValue(0, Variant(), true);  // in a meeting
+  Session().SetAnswerValue(session::Cmd::kIsInMeeting, Variant(), true);
   orvane::ChatUtils::SetMeetingSupportIM(false);
   Variant status{{"host_status", 0}};
   vm_->UpdateHostStatus(&status);

@@ -10,10 +10,11 @@ inline constexpr int32_t kModelId = 514;
 // Command numbers of SyncCall and P2PCall, each with its input and output keys.
 struct Cmd {
   enum : int32_t {
-    // in: none; out: the current meeting's information (the call's success is what counts)
+    // in: none; out: none; succeeds while this client is in a meeting
+    kIsInMeeting = 0,
+    // in: none; out: {"meeting_item", ...}; succeeds while in a meeting
     kQueryCurrentMeetingInfo = 3,
-    // in: none; out: the join parameters {"meeting_code", "camera_on", "mic_on",
-    // "not_connect_local_audio_device", "pmi_code", ...}
+    // in: none; out: the join parameters {"meeting_code", "camera_on", "mic_on", ...}
     kQueryJoinParams = 7,
     // in: none; out: {"begin_time" (seconds), "subject", ...}
     kQueryWaitingRoomInfo = 9,
@@ -21,13 +22,11 @@ struct Cmd {
     kQueryWaitingRoomMessage = 10,
     // in: none; out: the room mode as an integer (1: the waiting room)
     kQueryRoomMode = 11,
-    // in: the join parameters; out: {"error_msg"} on failure; the outcome comes as
-    // Event::kJoinMeetingComplete.
+    // in: the join parameters; out: {"error_msg"} on failure; outcome: kJoinMeetingComplete
     kJoinMeeting = 12,
     // in: {"reason_code"}; out: none
     kLeaveMeeting = 13,
-    // in: the join parameters to change ({"camera_on", "mic_on", "speaker_on",
-    // "not_connect_local_audio_device"}); out: none
+    // in: some of {"camera_on", "mic_on", "speaker_on", "not_connect_local_audio_device"}
     kUpdateJoinParams = 22,
     // in: none; out: {"meeting_id"}
     kQueryMeetingId = 29,

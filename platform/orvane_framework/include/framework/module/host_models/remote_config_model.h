@@ -7,4 +7,12 @@ namespace framework::module::remote_config {
 
 inline constexpr int32_t kModelId = 539;
 
+// Command numbers of SyncCall and P2PCall, each with its input and output keys.
+struct Cmd {
+  enum : int32_t {
+    // in: {"group_id", "id"}; out: the switch's value (a bool; null when unset)
+    kQueryConfigSwitch = 1,
+  };
+};
+
 }  // namespace framework::module::remote_config
