@@ -179,7 +179,7 @@ TEST_F(ActionsTest, ThePromotionOpensOnlyWebAddressesWithAHost) {
     EXPECT_EQ(PushesOf(host_, orvane::kWebViewPageUri), c.opens ? 1u : 0u);
     EXPECT_EQ(host_.analytics().Count("e#waitingroom#waitingroom_eventhub#click"), c.opens ? 1u : 0u);
     if (c.opens) {
-      const Variant& page = host_.navigator().CallsOf("Push")[0].value;
+      const Variant page = host_.navigator().CallsOf("Push")[0].value;
       EXPECT_TRUE(page.GetBool("open_inside"));
       EXPECT_EQ(page.GetString("page_instance_id"), c.url);
       EXPECT_EQ(page.Get("params"), (Variant{{"url", c.url},
