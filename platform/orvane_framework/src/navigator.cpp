@@ -157,8 +157,24 @@ void PageNavigator::SetHostPageHandler(HostPageOpen open, HostPageClose close) {
   state.host_close = std::move(close);
 }
 
-PageFuture PageNavigator::Push(const std::shared_ptr<Context>&, int32_t stack,
-                               const std::string& uri, const Variant& params) {
+namespace {
+
+// A page pushed by a module page learns who asked for it: the pusher's URI and the id of
+// the live view that shows the pusher (0 when none).
+Variant WithNavigatorParams(const std::shared_ptr<Context>& context, const Variant& params) {
+  PagePtr pusher = context ? FindPage(context->page_id()) : nullptr;
+  if (!pusher || !(params.IsNull() || params.IsMap())) return params;
+  Variant with = params.IsNull() ? Variant::MakeMap() : params;
+  with.Set(kNavigatorParamsKey, Variant{{"target_scheme", pusher->uri},
+                                        {"view_context", context->view_id()}});
+  return with;
+}
+
+}  // namespace
+
+PageFuture PageNavigator::Push(const std::shared_ptr<Context>& context, int32_t stack,
+                               const std::string& uri, const Variant& given_params) {
+  const Variant params = WithNavigatorParams(context, given_params);
   auto& state = State();
   auto page = std::make_shared<OpenPage>();
   page->page_id = state.next_page_id++;

@@ -13,6 +13,8 @@
 
 #include "base/log/log.h"
 #include "framework/controller.h"
+#include "widget_kit/in_meeting_utils.h"
+#include "widget_kit/live_view_registry.h"
 #include "widget_kit/qt_ui_util.h"
 #include "widget_kit/theme.h"
 
@@ -24,12 +26,21 @@ AppBaseView::AppBaseView() = default;
 
 // No virtual calls here: the derived parts are gone already. The view model binding is
 // released by framework::View.
-AppBaseView::~AppBaseView() = default;
+AppBaseView::~AppBaseView() {
+  if (view_id_ == 0) return;
+  LiveViewRegistry::Unregister(view_id_);
+  if (view_model() && view_model()->context()->view_id() == view_id_) {
+    view_model()->context()->set_view_id(0);
+  }
+}
 
 void AppBaseView::Activate(const Variant* params) {
   if (activated_ || disposing_ || disposed_) return;
   std::shared_ptr<AppBaseView> self = weak_from_this().lock();
   activated_ = true;
+  // Pages this view's model opens name it as their requester (see the navigator).
+  if (view_id_ == 0 && self) view_id_ = LiveViewRegistry::Register(self);
+  if (view_model() && view_id_ != 0) view_model()->context()->set_view_id(view_id_);
   AttachViewModel(params);
   // The view model may have disposed the view while it attached.
   if (!activated_ || disposing_ || disposed_) return;
@@ -70,12 +81,7 @@ void AppBaseQTView::MakeSameCenterToScheme(const std::string& uri, int left, int
                                            int bottom) {
   QWidget* widget = frame();
   if (!widget) return;
-  QWidget* page_window = nullptr;
-  if (auto controller = framework::IocContainer<framework::Controller>::IocGet(uri, false)) {
-    if (auto result = controller->CallWithResult("get_qt_window", nullptr)) {
-      page_window = static_cast<QWidget*>(result->ToPointer());
-    }
-  }
+  QWidget* page_window = InMeetingUtils::GetQtWindowByScheme(uri, false);
   QRect area;
   if (page_window) {
     area = page_window->isWindow()

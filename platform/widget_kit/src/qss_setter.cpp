@@ -89,8 +89,11 @@ QssSetter& QssSetter::SetColor(const QString& color) {
 
 QssSetter& QssSetter::SetNoneBorder() { return Add(QStringLiteral("border: none;")); }
 
-QssSetter& QssSetter::SetBorder(int width, const QString& color, int style) {
-  return Add(QStringLiteral("border: %1px %2 %3;").arg(width).arg(BorderStyle(style), color));
+QssSetter& QssSetter::SetBorder(double width, const QString& color, int style) {
+  // 'g' keeps whole widths as they were ("1px") and fractional ones exact ("0.5px").
+  return Add(QStringLiteral("border: %1px %2 %3;")
+                 .arg(QString::number(width, 'g', 4))
+                 .arg(BorderStyle(style), color));
 }
 
 QssSetter& QssSetter::SetBorderRadius(int radius) {

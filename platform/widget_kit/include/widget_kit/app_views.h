@@ -35,6 +35,8 @@ class AppBaseView : public framework::View<framework::StatefulViewModel>,
 
   bool IsActivated() const { return activated_; }
   bool IsDisposed() const { return disposed_; }
+  // The id under which LiveViewRegistry finds this view; 0 until it is activated.
+  uint64_t view_id() const { return view_id_; }
 
  protected:
   virtual void OnActivate() {}
@@ -47,6 +49,7 @@ class AppBaseView : public framework::View<framework::StatefulViewModel>,
   bool activated_ = false;
   bool disposing_ = false;
   bool disposed_ = false;
+  uint64_t view_id_ = 0;
 };
 
 template <class W>

@@ -38,8 +38,8 @@ class QssSetter {
   QssSetter& SetBGColor(unsigned role);
   QssSetter& SetColor(const QString& color);
   QssSetter& SetNoneBorder();
-  // |style| 1 solid, 2 dashed, 3 dotted.
-  QssSetter& SetBorder(int width, const QString& color, int style = 1);
+  // |style| 1 solid, 2 dashed, 3 dotted. |width| in pixels, fractional ones too (0.5).
+  QssSetter& SetBorder(double width, const QString& color, int style = 1);
   QssSetter& SetBorderRadius(int radius);
   QssSetter& SetBorderRadius(int top_left, int top_right, int bottom_right, int bottom_left);
   QssSetter& SetFontSize(int pixels);

@@ -22,6 +22,10 @@ namespace module {
 
 using PageFuture = base::threading::Future<base::variant::Variant>;
 
+// Added by the page navigator to the params of a page pushed by a module page:
+// {"target_scheme": the pusher's URI, "view_context": the pusher's view id}.
+inline constexpr const char kNavigatorParamsKey[] = "navigator_params";
+
 // What carries out navigation. The framework's page navigator is the default; tests may
 // install a recording one.
 class INavigatorBackend {

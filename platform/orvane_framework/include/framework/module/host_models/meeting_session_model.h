@@ -56,6 +56,8 @@ struct Event {
     kSelfMoveToMeetingRoom = 15,
     // none
     kShowLoadingNotice = 28,
+    // a join is about to be sent; payload not read
+    kPreJoinMeeting = 29,
     // {"result", "code", "error_msg"}
     kJoinMeetingRoomFromWaitingRoomError = 36,
     // {"content"}

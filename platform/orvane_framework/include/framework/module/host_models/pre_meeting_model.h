@@ -7,6 +7,17 @@ namespace framework::module::pre_meeting {
 
 inline constexpr int32_t kModelId = 505;
 
+// Command numbers of SyncCall and P2PCall, each with its input and output keys.
+struct Cmd {
+  enum : int32_t {
+    // in: none; out: none; the join-mode page was closed without a choice.
+    kSelectJoinModeClosed = 71,
+    // in: none; out: {"title", "enable_multi_item", "disable_multi_item", "switch_item"},
+    // each item {"title", "desc"}
+    kQuerySelectJoinModeTexts = 90,
+  };
+};
+
 // Event numbers, each with its payload keys.
 struct Event {
   enum : int32_t {
