@@ -188,10 +188,15 @@ void DemoRoad::TypeAndJoin(QWidget* join_page) {
   }
   QTest::mouseClick(join, Qt::LeftButton);
   Say("pressed Join");
-  if (target_.password.empty()) {
+  if (target_.move_to_this_device) {
     WaitFor(
-        "the in-meeting page", [this] { return find_page_(kInMeetingUri); },
-        [this](QWidget* page) { Arrived(page); });
+        "the join-mode page",
+        [] { return FindWindowWithChild(QStringLiteral("multiple_device_joining_center_title")); },
+        [this](QWidget* dialog) { ChooseMoveToThisDevice(dialog); });
+    return;
+  }
+  if (target_.password.empty()) {
+    WaitForInMeeting();
     return;
   }
   WaitFor(
@@ -213,6 +218,30 @@ void DemoRoad::AnswerPassword(QWidget* dialog) {
   QTest::mouseClick(confirm, Qt::LeftButton);
   // The password itself is never printed.
   Say("typed the password and confirmed");
+  WaitForInMeeting();
+}
+
+void DemoRoad::ChooseMoveToThisDevice(QWidget* dialog) {
+  Say("join-mode page open");
+  // The second card moves the meeting here; it is clicked on its text, away from its
+  // arrow, as a user would.
+  QWidget* card = nullptr;
+  const auto cards = dialog->findChildren<QWidget*>(QStringLiteral("multiple_device_join"));
+  if (cards.size() == 2) card = cards.at(1);
+  if (!card || !card->isEnabled()) {
+    Say("the join-mode page lacks the card that moves the meeting to this device");
+    Finish(false);
+    return;
+  }
+  Save(dialog, "select_join_mode");
+  const QPoint on_text(card->width() / 3, card->height() / 2);
+  QTest::mouseMove(card, on_text);
+  QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, on_text);
+  Say("clicked \"move the meeting to this device\"");
+  WaitForInMeeting();
+}
+
+void DemoRoad::WaitForInMeeting() {
   WaitFor(
       "the in-meeting page", [this] { return find_page_(kInMeetingUri); },
       [this](QWidget* page) { Arrived(page); });

@@ -26,8 +26,9 @@ const std::vector<DemoStep>& DemoSteps();
 // A page that cannot open is reported and skipped.
 // The road of a join through the real join page: types a meeting's code and the
 // nickname with key events, presses Join, answers the password dialog and waits for the
-// in-meeting page. Each step prints a line starting with "road: "; each page it reaches
-// is saved as <NN>-<name>.png.
+// in-meeting page; for a meeting the account is in elsewhere, it answers the join-mode
+// page instead. Each step prints a line starting with "road: "; each page it reaches is
+// saved as <NN>-<name>.png.
 class DemoRoad {
  public:
   static constexpr int kPollMs = 50;
@@ -40,6 +41,9 @@ class DemoRoad {
     std::string nickname;
     std::string password;  // empty: the meeting asks for none
     std::string shot_prefix = "road";  // screenshots: <prefix>-<NN>-<name>.png
+    // The account is in the meeting elsewhere: the road answers the join-mode page by
+    // clicking the card that moves the meeting to this device.
+    bool move_to_this_device = false;
   };
   // The window a host page of |uri| opened in, or null.
   using FindPage = std::function<QWidget*(const std::string& uri)>;
@@ -57,6 +61,8 @@ class DemoRoad {
                std::function<void(QWidget*)> next, int waited_ms = 0);
   void TypeAndJoin(QWidget* join_page);
   void AnswerPassword(QWidget* dialog);
+  void ChooseMoveToThisDevice(QWidget* dialog);
+  void WaitForInMeeting();
   void Arrived(QWidget* in_meeting);
   void Say(const std::string& line);
   void Save(QWidget* window, const std::string& name);

@@ -322,9 +322,11 @@ void HostApp::StartDemo() {
       [this, tour](bool reached) {
         if (!reached) exit_code_ = kExitRoadStopped;
         StartWaitingRoomRoad([this, tour] {
-          // The in-meeting page stays up while the tour opens the others.
-          fm::Dispatcher::GetInstance()->Finish(DemoRoad::kInMeetingUri);
-          tour();
+          StartJoinModeRoad([this, tour] {
+            // The in-meeting page stays up while the tour opens the others.
+            fm::Dispatcher::GetInstance()->Finish(DemoRoad::kInMeetingUri);
+            tour();
+          });
         });
       });
   road_->Start();
@@ -391,6 +393,42 @@ void HostApp::StartWaitingRoomRoad(std::function<void()> next) {
         WaitForAdmission(next, 0);
       });
   waiting_road_->Start();
+}
+
+void HostApp::StartJoinModeRoad(std::function<void()> next) {
+  DemoRoad::Target target;
+  target.nickname = simulated_->scenario().user.nickname;
+  if (target.nickname.empty()) target.nickname = "Demo";
+  target.shot_prefix = "mode-road";
+  target.move_to_this_device = true;
+  for (const ScenarioMeeting& meeting : simulated_->scenario().meetings) {
+    if (meeting.kind == "other_device" && meeting.join_result == 0) {
+      target.meeting_code = meeting.meeting_code;
+      break;
+    }
+  }
+  if (target.meeting_code.empty()) {
+    std::printf("road: the scenario has no meeting the account is in elsewhere\n");
+    next();
+    return;
+  }
+  // The road before left its meeting open: leave it, as the user would, before joining.
+  if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
+    Variant reason{{"reason_code", 1}};
+    session->SyncCall(fm::meeting_session::Cmd::kLeaveMeeting, &reason, nullptr);
+  }
+  pages_.Close(DemoRoad::kInMeetingUri);
+  join_mode_road_ = std::make_unique<DemoRoad>(
+      target, options_.screenshot,
+      [this](const std::string& uri) -> QWidget* {
+        QWidget* window = pages_.WindowFor(uri);
+        return window && window->isVisible() ? window : nullptr;
+      },
+      [this, next](bool reached) {
+        if (!reached) exit_code_ = kExitRoadStopped;
+        next();
+      });
+  join_mode_road_->Start();
 }
 
 void HostApp::WaitForAdmission(std::function<void()> next, int waited_ms) {

@@ -79,6 +79,9 @@ class HostApp {
   void StartDemo();
   // The waiting-room leg of the demo: a join that waits for the host, up to admission.
   void StartWaitingRoomRoad(std::function<void()> next);
+  // The join-mode leg: a meeting the account is in elsewhere, moved to this device on the
+  // join-mode page.
+  void StartJoinModeRoad(std::function<void()> next);
   void WaitForAdmission(std::function<void()> next, int waited_ms);
   // The meeting window holds the waiting room while the meeting session is in one.
   void OnPageChanged(const std::string& uri, bool open);
@@ -92,6 +95,7 @@ class HostApp {
   std::unique_ptr<DemoRoad> road_;
   std::unique_ptr<DemoWalk> demo_;
   std::unique_ptr<DemoRoad> waiting_road_;
+  std::unique_ptr<DemoRoad> join_mode_road_;
   std::unique_ptr<HostWaitingRoom> waiting_room_;
   bool admitted_ = false;
   framework::module::IModuleRuntime* module_runtime_ = nullptr;

@@ -116,6 +116,15 @@ constexpr HostText kHostTexts[] = {
     {TextKind::kAsset,     0xC3A1CDC9, "Join again"},
     {TextKind::kAsset,     0x80D01E72, "The host changed your name"},
     {TextKind::kAsset,     0x5CB94C51, "OK"},
+    // Select-join-mode page.
+    {TextKind::kAsset,     0xD8CA898F, "How do you want to join?"},
+    {TextKind::kAsset,     0x4209AEC6, "Cancel"},
+    {TextKind::kAsset,     0x1E80C789, "Join on this device too"},
+    {TextKind::kAsset,     0x79F8247C, "Stay in the meeting on your other device as well."},
+    {TextKind::kAsset,     0x6411047C, "Cannot join on both devices"},
+    {TextKind::kAsset,     0x34FC6842, "Move the meeting to this device"},
+    {TextKind::kAsset,     0xA7C8256D, "Your other device leaves the meeting."},
+    {TextKind::kAsset,     0x5B3FB18D, "Free trial"},
 };
 // clang-format on
 

@@ -7,6 +7,8 @@
 #include "base/log/log.h"
 #include "base/threading/looper.h"
 #include "framework/module/app_model_ids.h"
+#include "framework/module/host_models/multi_join_config_model.h"
+#include "framework/module/host_models/pre_meeting_model.h"
 #include "framework/module/module_service.h"
 #include "orvane/chat_utils.h"
 
@@ -172,6 +174,8 @@ void SimulatedHost::Install() {
   AnswerMeetingSession(models_[fm::kMeetingSessionModelId]);
   AnswerIdentities(models_[fm::kIdentityModelId]);
   AnswerDevicesAndEvents();
+  AnswerSelectJoinMode(*models_[fm::multi_join_config::kModelId].script,
+                       *models_[fm::kPreMeetingModelId].script);
 
   // The scenario's fixed answers come last so a scenario can override any of the above.
   for (const auto& [model_id, commands] : scenario_->answers) {
@@ -578,6 +582,27 @@ void SimulatedHost::PlayWaitingRoom(std::weak_ptr<fm::HostModelScript> weak_sess
                                      {"meeting_code", meeting->meeting_code}});
       },
       room.admit_after_ms);
+}
+
+void SimulatedHost::AnswerSelectJoinMode(fm::HostModelScript& multi_join_config,
+                                         fm::HostModelScript& pre_meeting) {
+  // A meeting the account is in elsewhere lets this device join beside it; for any other
+  // meeting the configuration is unknown and the page keeps what it was given.
+  multi_join_config.SetAnswer(
+      fm::multi_join_config::Cmd::kQueryMultiJoinConfig,
+      [scenario = scenario_](const Variant& input, Variant* out) {
+        const uint64_t meeting_id = input.GetUint64("meeting_id");
+        for (const ScenarioMeeting& meeting : scenario->meetings) {
+          if (meeting.meeting_id != meeting_id || meeting.kind != "other_device") continue;
+          if (out) *out = Variant{{"free_trial_enable", false}, {"enable_multi_join", true}};
+          return true;
+        }
+        return false;
+      });
+  pre_meeting.SetAnswer(fm::pre_meeting::Cmd::kSelectJoinModeClosed, [](const Variant&, Variant*) {
+    BASE_LOG(base::log::kLevelInfo) << "join mode page closed without a choice";
+    return true;
+  });
 }
 
 void SimulatedHost::AnswerQueryMeetingByCode(const Installed& pre_meeting) {

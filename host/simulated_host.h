@@ -83,6 +83,8 @@ class SimulatedHost {
                               std::shared_ptr<internal::MeetingSession> state,
                               std::shared_ptr<const Scenario> scenario,
                               const ScenarioMeeting* meeting);
+  void AnswerSelectJoinMode(framework::module::HostModelScript& multi_join_config,
+                            framework::module::HostModelScript& pre_meeting);
 
   // Shared with answers that outlive this object in posted tasks.
   std::shared_ptr<const Scenario> scenario_;
