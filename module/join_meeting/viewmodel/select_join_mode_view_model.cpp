@@ -64,7 +64,7 @@ SelectJoinModeViewModel::~SelectJoinModeViewModel() {
 void SelectJoinModeViewModel::OnViewAttached(const Variant* params) {
   StatefulViewModel::OnViewAttached(params);
   // A second attach without a detach starts from a clean slate.
-  subscriptions_.Clear();
+  ClearSubscriptions();
   framework::ModelProviderBaseImpl* provider = AppRuntimeModelProvider();
   if (!provider) return;
   auto session = provider->ModelOf(fm::meeting_session::kModelId);
@@ -85,13 +85,16 @@ void SelectJoinModeViewModel::OnViewAttached(const Variant* params) {
 void SelectJoinModeViewModel::OnViewDetached() {
   BASE_LOG(base::log::kLevelDebug) << "select join mode: view detached";
   meeting_id_ = 0;
-  if (!subscriptions_.empty()) {
-    subscriptions_.Clear();
-    if (auto session = AppRuntimeModelOf(fm::meeting_session::kModelId)) {
-      RecordClearSubscribe(session, this);
-    }
-  }
+  ClearSubscriptions();
   StatefulViewModel::OnViewDetached();
+}
+
+void SelectJoinModeViewModel::ClearSubscriptions() {
+  if (subscriptions_.empty()) return;
+  subscriptions_.Clear();
+  if (auto session = AppRuntimeModelOf(fm::meeting_session::kModelId)) {
+    RecordClearSubscribe(session, this);
+  }
 }
 
 void SelectJoinModeViewModel::OnNewParams(const Variant* params) {

@@ -32,6 +32,7 @@ class SelectJoinModeViewModel : public framework::StatefulViewModel {
   void HandleClose();
   void OnEventPreJoinMeeting(base::variant::Variant* payload);
   void OnEventJoinMeetingComplete(base::variant::Variant* payload);
+  void ClearSubscriptions();
   void PopResult(bool pop_inmeeting, bool continue_join, int32_t join_meeting_type = 0);
   // Adds "ex_time", the time since the UI data was shown.
   void ReportEvent(const std::string& name, std::map<std::string, std::string> properties);

@@ -1,6 +1,8 @@
 #include "ui/desktop/view/select_join_mode_qt_dialog_card.h"
 
 #include <QEnterEvent>
+
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -23,6 +25,8 @@ constexpr char kDisabledTextColor[] = "#B0B6C3";
 constexpr int kIconSize = 40;
 constexpr int kJoinButtonSize = 32;
 constexpr int kTagHeight = 22;
+// The card's width less what sits beside the title: margins, icon, arrow and spacings.
+constexpr int kTitleInset = 16 + kIconSize + 12 + 12 + kJoinButtonSize + 12;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -119,6 +123,7 @@ void SelectJoinModeQtDialogCard::UpdateStyle() {
       .SetFontSize(12)
       .UseQss();
   QssSetter(join_button_).SetObjectName("joinButton").SetNoneBorder().UseQss();
+  FitTitle();
 
   const bool add = type_ == 0;
   QssSetter card(this);
@@ -134,6 +139,17 @@ void SelectJoinModeQtDialogCard::UpdateStyle() {
     OVQtLabel::SetPixmapPath(icon_label_, QString::fromLatin1(add ? kAddIcon : kSwitchIcon));
   }
   card.UseQss();
+}
+
+void SelectJoinModeQtDialogCard::FitTitle() {
+  // A wrapped label of fixed width guesses a narrow width of its own; the title takes one
+  // line while it fits beside the icon, the tag and the arrow, and wraps beyond that.
+  title_label_->ensurePolished();
+  tag_label_->ensurePolished();
+  int room = kWidth - kTitleInset;
+  if (!tag_label_->isHidden()) room -= tag_label_->sizeHint().width() + 6;
+  const int text_width = title_label_->fontMetrics().horizontalAdvance(title_label_->text()) + 2;
+  title_label_->setFixedWidth(std::clamp(text_width, 0, std::max(room, 0)));
 }
 
 void SelectJoinModeQtDialogCard::enterEvent(QEnterEvent* event) {

@@ -36,6 +36,8 @@ class SelectJoinModeQtDialogCard : public QLabel {
   void leaveEvent(QEvent* event) override;
 
  private:
+  void FitTitle();
+
   bool hovered_ = false;
   int type_ = 0;
   bool disabled_ = false;
