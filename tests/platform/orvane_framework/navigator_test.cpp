@@ -183,6 +183,36 @@ TEST_F(NavigatorTest, PopFromAContextWithoutAPageIsIgnored) {
   EXPECT_EQ(controller->Methods(), std::vector<std::string>{"show"});
 }
 
+TEST_F(NavigatorTest, APagePushedByAPageLearnsWhoPushedIt) {
+  auto pusher = Serve(kPageA);
+  auto pushed = Serve(kPageB);
+  App().Push(kPageA, Variant::MakeMap());
+  std::shared_ptr<Context> context = pusher->LastContext();
+  ASSERT_NE(context, nullptr);
+  context->set_view_id(77);
+
+  Variant params = Variant::MakeMap();
+  params.Set("meeting_id", uint64_t{8});
+  Navigator::Of(context).Push(kPageB, params);
+  ASSERT_EQ(pushed->calls.size(), 1u);
+  const Variant& received = *pushed->calls[0].params;
+  EXPECT_EQ(received.GetUint64("meeting_id"), 8u);
+  const Variant& from = received.Get(framework::module::kNavigatorParamsKey);
+  EXPECT_EQ(from.GetString("target_scheme"), kPageA);
+  EXPECT_EQ(from.GetUint64("view_context"), 77u);
+  EXPECT_FALSE(from.HasKey("is_from_native"));
+
+  // Without params the page still learns it; params that are no map stay as they are.
+  Navigator::Of(context).Push(kPageB);
+  EXPECT_EQ(pushed->calls.back().params->Get(framework::module::kNavigatorParamsKey), from);
+  Navigator::Of(context).Push(kPageB, Variant(7));
+  EXPECT_EQ(pushed->calls.back().params, Variant(7));
+
+  // A push on the application's behalf comes from no page.
+  App().Push(kPageB, params);
+  EXPECT_EQ(pushed->calls.back().params, params);
+}
+
 TEST_F(NavigatorTest, UnknownUriWithoutHostHandlerFails) {
   Outcome outcome;
   PageFuture future = App().Push("nav-test://nowhere");

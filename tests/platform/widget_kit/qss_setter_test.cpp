@@ -46,6 +46,8 @@ TEST(QssSetterTest, BackgroundRolesAndValues) {
        QStringLiteral("#a { background: transparent; }")},
       {[] { return QssSetter().SetObjectName("a", false).SetBorder(1, "#123456", 2).Qss(); },
        QStringLiteral("#a { border: 1px dashed #123456; }")},
+      {[] { return QssSetter().SetObjectName("a", false).SetBorder(0.5, "#123456", 1).Qss(); },
+       QStringLiteral("#a { border: 0.5px solid #123456; }")},
       {[] { return QssSetter().SetObjectName("a", false).SetPadding(1, 2, 3, 4).Qss(); },
        QStringLiteral("#a { padding: 2px 3px 4px 1px; }")},
       {[] { return QssSetter().SetObjectName("a", false).Qss(); }, QString()},
