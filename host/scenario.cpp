@@ -61,6 +61,7 @@ ScenarioMeeting MeetingOf(const Variant& meeting) {
   parsed.lock_meeting = meeting.GetBool("lock_meeting");
   parsed.join_result = meeting.GetInt32("join_result");
   parsed.join_error_msg = meeting.GetString("join_error_msg");
+  parsed.multi_join_info = meeting.Get("multi_join_info");
   return parsed;
 }
 
@@ -131,6 +132,19 @@ bool AnswersOf(const Variant& answers, Scenario* scenario, std::string* error) {
 
 }  // namespace
 
+Variant ScenarioMeeting::MultiJoinInfo() const {
+  Variant info = multi_join_info;
+  if (info.IsNull()) {
+    if (kind != "other_device") return Variant();
+    // The account is already in this meeting on one other device.
+    info = Variant{{"support_multi_join", true},
+                   {"joined_instances", 1u},
+                   {"enable_select_multi", true}};
+  }
+  info.Set("meeting_id", meeting_id);
+  return info;
+}
+
 const ScenarioMeeting* Scenario::FindMeeting(std::string_view code) const {
   std::string digits = DigitsOf(code);
   if (digits.empty()) return nullptr;
@@ -173,6 +187,11 @@ std::optional<Scenario> ParseScenario(std::string_view json, std::string* error)
   for (const Variant& meeting : root->Get("meetings").AsArray()) {
     if (!meeting.IsMap()) {
       Fail(error, "meetings: an entry is not an object");
+      return std::nullopt;
+    }
+    const Variant& multi = meeting.Get("multi_join_info");
+    if (!multi.IsNull() && !multi.IsMap()) {
+      Fail(error, "meetings: \"multi_join_info\" is not an object");
       return std::nullopt;
     }
     ScenarioMeeting parsed = MeetingOf(meeting);

@@ -37,7 +37,7 @@ struct ScenarioMeeting {
   std::string meeting_code;
   uint64_t meeting_id = 0;
   std::string subject;
-  std::string kind;  // "plain", "password", "webinar", "waiting_room"
+  std::string kind;  // "plain", "password", "webinar", "waiting_room", "other_device"
   std::string password;
   std::string pmi_code;  // a personal code that also finds the meeting; may be empty
   int32_t state = 2;     // the host's meeting state; 2 = under way
@@ -47,6 +47,13 @@ struct ScenarioMeeting {
   int32_t join_result = 0;
   std::string join_error_msg;
   ScenarioWaitingRoom waiting_room;  // read for the kind "waiting_room"
+  // How the account is in the meeting on other devices, as the lookup answers it
+  // ({"support_multi_join", "joined_instances", "enable_select_multi", "disable_reason"});
+  // null: the default of kind "other_device", or nothing for other kinds.
+  base::variant::Variant multi_join_info;
+
+  // The multi-device information the lookup answers for this meeting; null when none.
+  base::variant::Variant MultiJoinInfo() const;
 };
 
 // What the simulated host knows: the signed-in user, the meetings that exist, and

@@ -94,13 +94,9 @@ Variant MeetingItemOf(const ScenarioMeeting& meeting) {
   item.Set("need_password", meeting.kind == "password");
   item.Set("need_auth", meeting.kind == "password");
   if (!meeting.pmi_code.empty()) item.Set("pmi_code", meeting.pmi_code);
-  // The account is already in this meeting on another device: the page asks how to join.
-  if (meeting.kind == "other_device") {
-    item.Set("multi_join_info", Variant{{"support_multi_join", true},
-                                        {"joined_instances", 1u},
-                                        {"enable_select_multi", true},
-                                        {"meeting_id", static_cast<uint64_t>(meeting.meeting_id)}});
-  }
+  // The account may be in this meeting on another device: the page asks how to join.
+  Variant multi_join_info = meeting.MultiJoinInfo();
+  if (!multi_join_info.IsNull()) item.Set("multi_join_info", std::move(multi_join_info));
   return item;
 }
 
@@ -586,15 +582,21 @@ void SimulatedHost::PlayWaitingRoom(std::weak_ptr<fm::HostModelScript> weak_sess
 
 void SimulatedHost::AnswerSelectJoinMode(fm::HostModelScript& multi_join_config,
                                          fm::HostModelScript& pre_meeting) {
-  // A meeting the account is in elsewhere lets this device join beside it; for any other
-  // meeting the configuration is unknown and the page keeps what it was given.
+  // A meeting with multi-device information lets this device join beside the other one as
+  // that information says; for any other meeting the configuration is unknown and the page
+  // keeps what it was given.
   multi_join_config.SetAnswer(
       fm::multi_join_config::Cmd::kQueryMultiJoinConfig,
       [scenario = scenario_](const Variant& input, Variant* out) {
         const uint64_t meeting_id = input.GetUint64("meeting_id");
         for (const ScenarioMeeting& meeting : scenario->meetings) {
-          if (meeting.meeting_id != meeting_id || meeting.kind != "other_device") continue;
-          if (out) *out = Variant{{"free_trial_enable", false}, {"enable_multi_join", true}};
+          if (meeting.meeting_id != meeting_id) continue;
+          const Variant info = meeting.MultiJoinInfo();
+          if (info.IsNull()) return false;
+          if (out) {
+            *out = Variant{{"free_trial_enable", false},
+                           {"enable_multi_join", info.GetBool("enable_select_multi")}};
+          }
           return true;
         }
         return false;

@@ -111,6 +111,8 @@ TEST(ScenarioTest, RejectsMalformedScenarios) {
       {"[1, 2]", "not an object"},
       {R"({"meetings": {"a": 1}})", "meetings not an array"},
       {R"({"meetings": [1]})", "a meeting not an object"},
+      {R"({"meetings": [{"meeting_code": "1", "multi_join_info": true}]})",
+       "multi-device information not an object"},
       {R"({"user": "alex"})", "user not an object"},
       {R"({"answers": {"auth": {"9": true}}})", "model id not a number"},
       {R"({"answers": {"504": {"nine": true}}})", "command not a number"},
