@@ -113,6 +113,17 @@ void DropPage(const PagePtr& page) {
   page->promise.SetValue(Variant());
 }
 
+// A page pushed by a module page learns who asked for it: the pusher's URI and the id of
+// the live view that shows the pusher (0 when none).
+Variant WithNavigatorParams(const std::shared_ptr<Context>& context, const Variant& params) {
+  PagePtr pusher = context ? FindPage(context->page_id()) : nullptr;
+  if (!pusher || !(params.IsNull() || params.IsMap())) return params;
+  Variant with = params.IsNull() ? Variant::MakeMap() : params;
+  with.Set(kNavigatorParamsKey, Variant{{"target_scheme", pusher->uri},
+                                        {"view_context", context->view_id()}});
+  return with;
+}
+
 }  // namespace
 
 INavigatorBackend* SetNavigatorBackend(INavigatorBackend* backend) {
@@ -156,21 +167,6 @@ void PageNavigator::SetHostPageHandler(HostPageOpen open, HostPageClose close) {
   state.host_open = std::move(open);
   state.host_close = std::move(close);
 }
-
-namespace {
-
-// A page pushed by a module page learns who asked for it: the pusher's URI and the id of
-// the live view that shows the pusher (0 when none).
-Variant WithNavigatorParams(const std::shared_ptr<Context>& context, const Variant& params) {
-  PagePtr pusher = context ? FindPage(context->page_id()) : nullptr;
-  if (!pusher || !(params.IsNull() || params.IsMap())) return params;
-  Variant with = params.IsNull() ? Variant::MakeMap() : params;
-  with.Set(kNavigatorParamsKey, Variant{{"target_scheme", pusher->uri},
-                                        {"view_context", context->view_id()}});
-  return with;
-}
-
-}  // namespace
 
 PageFuture PageNavigator::Push(const std::shared_ptr<Context>& context, int32_t stack,
                                const std::string& uri, const Variant& given_params) {
