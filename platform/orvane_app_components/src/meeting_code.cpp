@@ -21,4 +21,12 @@ std::string FormatMeetingCode(const std::string& code, uint32_t mask_flag) {
   return shown;
 }
 
+bool IsMeetingCodeMask(uint32_t mask_flag) { return (mask_flag & kMeetingCodeMaskFlag) != 0; }
+
+bool IsMeetingUrlMask(uint32_t mask_flag) { return (mask_flag & kMeetingUrlMaskFlag) != 0; }
+
+std::string FormatMeetingCodeForSorelSimplifiedChinese(const std::string& code) {
+  return FormatMeetingCode(code, 0);
+}
+
 }  // namespace orvane_common::utils

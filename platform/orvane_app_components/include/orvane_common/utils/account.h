@@ -39,4 +39,9 @@ const std::vector<base::variant::Variant>& ShownRealNameAlerts();
 const std::vector<base::variant::Variant>& OpenedRiskVerifications();
 void ClearAccountPageRecords();
 
+// Whether the client is signed in as a guest (false until the host sets it).
+bool IsGuest();
+// Host side.
+void SetGuest(bool guest);
+
 }  // namespace orvane_common::utils::account

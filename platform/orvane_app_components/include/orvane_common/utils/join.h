@@ -107,4 +107,10 @@ inline constexpr uint32_t kTextCertifyContent = 0x6A4E1D21;
 inline constexpr uint32_t kTextCertifyYes = 0x6A4E1D22;
 inline constexpr uint32_t kTextCertifyNo = 0x6A4E1D23;
 
+// Whether an interrupted meeting is held on the disaster-recovery page (then the page's
+// own kick-out check is switched around it). Off until the host sets it.
+bool IsDisasterRecoveryDialogEnabled();
+// Host side.
+void SetDisasterRecoveryDialogEnabled(bool enabled);
+
 }  // namespace orvane_common::utils::join

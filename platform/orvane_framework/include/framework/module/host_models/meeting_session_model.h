@@ -58,6 +58,8 @@ struct Event {
     kShowLoadingNotice = 28,
     // a join is about to be sent; payload not read
     kPreJoinMeeting = 29,
+    // {"meeting_id", "meeting_code"}: a webinar not yet started moves the user to its warm-up
+    kSelfMoveToWarmupMedia = 35,
     // {"result", "code", "error_msg"}
     kJoinMeetingRoomFromWaitingRoomError = 36,
     // {"content"}

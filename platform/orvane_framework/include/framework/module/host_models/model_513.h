@@ -7,4 +7,12 @@ namespace framework::module::model_513 {
 
 inline constexpr int32_t kModelId = 513;
 
+// Command numbers of SyncCall and P2PCall, each with its input and output keys.
+struct Cmd {
+  enum : int32_t {
+    // in: none; out: none; the warm-up page is being left
+    kLeaveWarmupMedia = 29,
+  };
+};
+
 }  // namespace framework::module::model_513

@@ -15,6 +15,8 @@ struct Cmd {
     // in: none; out: {"title", "enable_multi_item", "disable_multi_item", "switch_item"},
     // each item {"title", "desc"}
     kQuerySelectJoinModeTexts = 90,
+    // in: none; out: none; told by the SaaS edition when the warm-up page is left
+    kLeaveWarmupMedia = 71,
   };
 };
 
