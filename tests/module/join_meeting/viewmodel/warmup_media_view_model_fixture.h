@@ -13,6 +13,8 @@
 #include "framework/module/module_service.h"
 #include "model/warmup_media_model.h"
 #include "orvane_common/utils/account.h"
+#include "orvane_common/utils/context.h"
+#include "orvane_common/utils/meeting_code.h"
 #include "orvane_common/utils/join.h"
 #include "orvane_common/utils/timer.h"
 #include "orvanesdk/meeting_service.h"
