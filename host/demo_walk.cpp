@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -196,7 +197,7 @@ void DemoRoad::TypeAndJoin(QWidget* join_page) {
     return;
   }
   if (target_.password.empty()) {
-    WaitForInMeeting();
+    WaitForArrival();
     return;
   }
   WaitFor(
@@ -218,7 +219,7 @@ void DemoRoad::AnswerPassword(QWidget* dialog) {
   QTest::mouseClick(confirm, Qt::LeftButton);
   // The password itself is never printed.
   Say("typed the password and confirmed");
-  WaitForInMeeting();
+  WaitForArrival();
 }
 
 void DemoRoad::ChooseMoveToThisDevice(QWidget* dialog) {
@@ -238,18 +239,29 @@ void DemoRoad::ChooseMoveToThisDevice(QWidget* dialog) {
   QTest::mouseMove(card, on_text);
   QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, on_text);
   Say("clicked \"move the meeting to this device\"");
-  WaitForInMeeting();
+  WaitForArrival();
 }
 
-void DemoRoad::WaitForInMeeting() {
+void DemoRoad::WaitForArrival() {
+  // A window of that page still open from an earlier road is on its way out: only a
+  // window opened after it counts.
+  QPointer<QWidget> stale = find_page_(target_.arrive_uri);
   WaitFor(
-      "the in-meeting page", [this] { return find_page_(kInMeetingUri); },
+      "the " + target_.arrive_name + " page",
+      [this, stale]() -> QWidget* {
+        QWidget* page = find_page_(target_.arrive_uri);
+        return page && page != stale.data() ? page : nullptr;
+      },
       [this](QWidget* page) { Arrived(page); });
 }
 
-void DemoRoad::Arrived(QWidget* in_meeting) {
-  Say("in-meeting page open");
-  Save(in_meeting, "in_meeting");
+void DemoRoad::Arrived(QWidget* page) {
+  Say(target_.arrive_name + " page open");
+  std::string name = target_.arrive_name;
+  for (char& c : name) {
+    if (c == '-') c = '_';
+  }
+  Save(page, name);
   Finish(true);
 }
 

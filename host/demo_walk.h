@@ -36,6 +36,8 @@ class DemoRoad {
   static constexpr const char* kJoinUri = "orvane://page/premeeting/join";
   static constexpr const char* kInMeetingUri = "orvane://page/inmeeting";
 
+  static constexpr const char* kHomeUri = "orvane://page/home";
+
   struct Target {
     std::string meeting_code;
     std::string nickname;
@@ -44,6 +46,9 @@ class DemoRoad {
     // The account is in the meeting elsewhere: the road answers the join-mode page by
     // clicking the card that moves the meeting to this device.
     bool move_to_this_device = false;
+    // The page the road ends on, and how its lines and screenshot name it.
+    std::string arrive_uri = kInMeetingUri;
+    std::string arrive_name = "in-meeting";
   };
   // The window a host page of |uri| opened in, or null.
   using FindPage = std::function<QWidget*(const std::string& uri)>;
@@ -62,8 +67,8 @@ class DemoRoad {
   void TypeAndJoin(QWidget* join_page);
   void AnswerPassword(QWidget* dialog);
   void ChooseMoveToThisDevice(QWidget* dialog);
-  void WaitForInMeeting();
-  void Arrived(QWidget* in_meeting);
+  void WaitForArrival();
+  void Arrived(QWidget* page);
   void Say(const std::string& line);
   void Save(QWidget* window, const std::string& name);
   void Finish(bool ok);

@@ -287,7 +287,8 @@ void HostApp::ShowLauncher() {
 
 void HostApp::StartDemo() {
   // The road of a join first, with the scenario's first password meeting that lets the
-  // join through (any such meeting when none asks for a password), then the page tour.
+  // join through (any such meeting when none asks for a password), then the waiting room,
+  // the webinars' warm-ups and the page tour.
   DemoRoad::Target target;
   target.nickname = simulated_->scenario().user.nickname;
   if (target.nickname.empty()) target.nickname = "Demo";
@@ -323,11 +324,67 @@ void HostApp::StartDemo() {
         if (!reached) exit_code_ = kExitRoadStopped;
         StartWaitingRoomRoad([this, tour] {
           StartJoinModeRoad([this, tour] {
-            // The in-meeting page stays up while the tour opens the others.
             fm::Dispatcher::GetInstance()->Finish(DemoRoad::kInMeetingUri);
-            tour();
+            StartWebinarRoads(tour);
           });
         });
+      });
+  road_->Start();
+}
+
+void HostApp::StartWebinarRoads(std::function<void()> next) {
+  // One webinar whose warm-up lets the user in, one whose warm-up is ended (the page
+  // counts down and goes home).
+  road_targets_.clear();
+  bool entered = false;
+  bool dissolved = false;
+  for (const ScenarioMeeting& meeting : simulated_->scenario().meetings) {
+    if (meeting.kind != "webinar" || meeting.warmup.empty() || meeting.join_result != 0) continue;
+    const int32_t last_state = meeting.warmup.back().state;
+    const bool enters = last_state == 1;
+    const bool ends = last_state >= 2 && last_state <= 4;
+    if ((enters && entered) || (ends && dissolved) || (!enters && !ends)) continue;
+    DemoRoad::Target webinar;
+    webinar.nickname = simulated_->scenario().user.nickname;
+    if (webinar.nickname.empty()) webinar.nickname = "Demo";
+    webinar.meeting_code = meeting.meeting_code;
+    webinar.shot_prefix = enters ? "warmup" : "warmup_dissolve";
+    if (ends) {
+      webinar.arrive_uri = DemoRoad::kHomeUri;
+      webinar.arrive_name = "home";
+    }
+    road_targets_.push_back(webinar);
+    entered = entered || enters;
+    dissolved = dissolved || ends;
+  }
+  if (road_targets_.empty()) std::printf("road: the scenario has no webinar with a warm-up\n");
+  // The previous road's page may still be on its way out.
+  QTimer::singleShot(DemoWalk::kSettleMs, timers_.get(),
+                     [this, next = std::move(next)] { WalkRoad(0, next); });
+}
+
+void HostApp::WalkRoad(size_t index, std::function<void()> then) {
+  if (index >= road_targets_.size()) {
+    then();
+    return;
+  }
+  // The meeting of the previous road is left, as the user would, before joining.
+  if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
+    Variant reason{{"reason_code", 1}};
+    session->SyncCall(fm::meeting_session::Cmd::kLeaveMeeting, &reason, nullptr);
+  }
+  const DemoRoad::Target target = road_targets_[index];
+  road_ = std::make_unique<DemoRoad>(
+      target, options_.screenshot,
+      [this](const std::string& uri) -> QWidget* {
+        QWidget* window = pages_.WindowFor(uri);
+        return window && window->isVisible() ? window : nullptr;
+      },
+      [this, index, then, target](bool reached) {
+        if (!reached) exit_code_ = kExitRoadStopped;
+        // The page the road ended on closes before the next road or the tour.
+        fm::Dispatcher::GetInstance()->Finish(target.arrive_uri);
+        WalkRoad(index + 1, then);
       });
   road_->Start();
 }

@@ -6,13 +6,14 @@
 #include <QStringList>
 
 #include <functional>
-
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/variant/variant.h"
 #include "framework/module/module_runtime.h"
+#include "host/demo_walk.h"
 #include "host/host_pages.h"
 #include "host/host_presenter.h"
 
@@ -85,6 +86,10 @@ class HostApp {
   void WaitForAdmission(std::function<void()> next, int waited_ms);
   // The meeting window holds the waiting room while the meeting session is in one.
   void OnPageChanged(const std::string& uri, bool open);
+  // The webinar legs of the demo: into the meeting after a warm-up, home after a countdown.
+  void StartWebinarRoads(std::function<void()> next);
+  // Walks road_targets_ from |index| on, then runs |then|.
+  void WalkRoad(size_t index, std::function<void()> then);
   void Quit(int code);
 
   HostOptions options_;
@@ -93,6 +98,8 @@ class HostApp {
   HostPages pages_;
   std::unique_ptr<SimulatedHost> simulated_;
   std::unique_ptr<DemoRoad> road_;
+  // The roads the demo walks before its page tour.
+  std::vector<DemoRoad::Target> road_targets_;
   std::unique_ptr<DemoWalk> demo_;
   std::unique_ptr<DemoRoad> waiting_road_;
   std::unique_ptr<DemoRoad> join_mode_road_;

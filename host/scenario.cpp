@@ -49,8 +49,41 @@ ScenarioUser UserOf(const Variant& user) {
   return parsed;
 }
 
+bool WarmupOf(const Variant& steps, std::vector<ScenarioWarmupStep>* warmup, std::string* error) {
+  if (steps.IsNull()) return true;
+  if (!steps.IsArray()) return Fail(error, "warmup: not an array of steps");
+  for (const Variant& step : steps.AsArray()) {
+    if (!step.IsMap()) return Fail(error, "warmup: a step is not an object");
+    const Variant& delay = step.Get("after_ms");
+    if (!delay.IsInteger() || delay.ToInt64(-1) < 0 ||
+        delay.ToInt64() > ScenarioWarmupStep::kMaxDelayMs) {
+      return Fail(error, "warmup: \"after_ms\" must be a number of milliseconds from 0 to " +
+                             std::to_string(ScenarioWarmupStep::kMaxDelayMs));
+    }
+    const Variant& materials = step.Get("materials");
+    const Variant& state = step.Get("state");
+    if (materials.IsMap() == state.IsInteger()) {
+      return Fail(error, "warmup: a step needs either \"materials\" (an object) or \"state\" "
+                         "(a number)");
+    }
+    if (state.IsInteger() && (state.ToInt64(-1) < 0 || state.ToInt64() > 100)) {
+      return Fail(error, "warmup: \"state\" must be from 0 to 100");
+    }
+    ScenarioWarmupStep parsed;
+    parsed.delay_ms = static_cast<int>(delay.ToInt64());
+    if (materials.IsMap()) {
+      parsed.materials = materials;
+    } else {
+      parsed.state = state.ToInt32();
+    }
+    warmup->push_back(std::move(parsed));
+  }
+  return true;
+}
+
 ScenarioMeeting MeetingOf(const Variant& meeting) {
   ScenarioMeeting parsed;
+  parsed.begin_time = meeting.GetUint64("begin_time");
   parsed.meeting_code = DigitsOf(meeting.GetString("meeting_code"));
   parsed.meeting_id = meeting.GetUint64("meeting_id");
   parsed.subject = meeting.GetString("subject");
@@ -196,6 +229,7 @@ std::optional<Scenario> ParseScenario(std::string_view json, std::string* error)
     }
     ScenarioMeeting parsed = MeetingOf(meeting);
     if (!WaitingRoomOf(meeting, &parsed.waiting_room, error)) return std::nullopt;
+    if (!WarmupOf(meeting.Get("warmup"), &parsed.warmup, error)) return std::nullopt;
     scenario.meetings.push_back(std::move(parsed));
   }
   if (!AnswersOf(root->Get("answers"), &scenario, error)) return std::nullopt;

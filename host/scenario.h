@@ -33,6 +33,15 @@ struct ScenarioWaitingRoom {
   int32_t admit_after_ms = 3000;
 };
 
+// One turn of a webinar's warm-up, after the previous one (or after the page started the
+// warm-up): materials announced (host model 681 event 0) or a warm-up state (event 2).
+struct ScenarioWarmupStep {
+  static constexpr int kMaxDelayMs = 60000;
+  int delay_ms = 0;
+  base::variant::Variant materials;  // a map, or null for a state step
+  int32_t state = -1;                // -1 for a materials step
+};
+
 struct ScenarioMeeting {
   std::string meeting_code;
   uint64_t meeting_id = 0;
@@ -54,6 +63,9 @@ struct ScenarioMeeting {
 
   // The multi-device information the lookup answers for this meeting; null when none.
   base::variant::Variant MultiJoinInfo() const;
+  // A webinar's start in seconds since the epoch, and what its warm-up plays.
+  uint64_t begin_time = 0;
+  std::vector<ScenarioWarmupStep> warmup;
 };
 
 // What the simulated host knows: the signed-in user, the meetings that exist, and

@@ -1,7 +1,13 @@
 #include "host/simulated_host.h"
 
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <filesystem>
 #include <functional>
 #include <set>
+#include <system_error>
 #include <vector>
 
 #include "base/log/log.h"
@@ -11,6 +17,7 @@
 #include "framework/module/host_models/pre_meeting_model.h"
 #include "framework/module/module_service.h"
 #include "orvane/chat_utils.h"
+#include "orvanesdk/storage_cache.h"
 
 namespace orvane_host {
 
@@ -172,6 +179,8 @@ void SimulatedHost::Install() {
   AnswerDevicesAndEvents();
   AnswerSelectJoinMode(*models_[fm::multi_join_config::kModelId].script,
                        *models_[fm::kPreMeetingModelId].script);
+  AnswerWebinarWarmup(models_[fm::kWebinarWarmupModelId]);
+  AnswerDownload(models_[fm::kDownloadModelId]);
 
   // The scenario's fixed answers come last so a scenario can override any of the above.
   for (const auto& [model_id, commands] : scenario_->answers) {
@@ -186,11 +195,20 @@ void SimulatedHost::Install() {
   for (const auto& [model_id, installed] : models_) {
     fm::RegisterAppModuleModel(model_id, installed.model);
   }
+  orvanesdk::utils::service::SetMeetingService(&meeting_service_);
+  orvanesdk::SetConfigureService(&configure_service_);
   BASE_LOG(base::log::kLevelInfo) << "simulated host: " << models_.size() << " models, "
                                   << scenario_->meetings.size() << " meetings";
 }
 
 void SimulatedHost::Uninstall() {
+  if (orvanesdk::utils::service::GetMeetingService() == &meeting_service_) {
+    orvanesdk::utils::service::SetMeetingService(nullptr);
+  }
+  orvanesdk::IConfigureService* configure = nullptr;
+  if (orvanesdk::QueryConfigureService(&configure) && configure == &configure_service_) {
+    orvanesdk::SetConfigureService(nullptr);
+  }
   for (const auto& [model_id, installed] : models_) {
     // Only ours: a test may have put its own model there meanwhile.
     if (fm::GetAppModuleModel(model_id) == installed.model) fm::UnregisterAppModuleModel(model_id);
@@ -403,10 +421,8 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
       complete.Set("error_msg", meeting->join_error_msg);
       events.emplace_back(SimulatedHost::kJoinCompleteEvent, std::move(complete));
     } else if (meeting->kind == "webinar") {
+      // The warm-up page takes over; a join-complete now would close it at once.
       events.emplace_back(SimulatedHost::kSelfMoveToWarmupEvent, about);
-      Variant complete = about;
-      complete.Set("result", 0);
-      events.emplace_back(SimulatedHost::kJoinCompleteEvent, std::move(complete));
     } else if (meeting->kind == "waiting_room") {
       // The meeting window opens on the waiting room, which then shows what it waits for.
       Variant route = about;
@@ -604,6 +620,121 @@ void SimulatedHost::AnswerSelectJoinMode(fm::HostModelScript& multi_join_config,
   pre_meeting.SetAnswer(fm::pre_meeting::Cmd::kSelectJoinModeClosed, [](const Variant&, Variant*) {
     BASE_LOG(base::log::kLevelInfo) << "join mode page closed without a choice";
     return true;
+  });
+}
+
+namespace {
+
+// The warm-up under way; a leave or release (or a newer warm-up) drops its later steps.
+struct WarmupRun {
+  uint64_t generation = 0;
+};
+
+const ScenarioMeeting* FindMeetingById(const Scenario& scenario, uint64_t meeting_id) {
+  for (const auto& meeting : scenario.meetings) {
+    if (meeting.meeting_id == meeting_id) return &meeting;
+  }
+  return nullptr;
+}
+
+// A small picture for the warm-up's picture runs.
+bool WritePlaceholderPicture(const std::string& path) {
+  QImage image(320, 180, QImage::Format_RGB32);
+  image.fill(QColor(0x2b, 0x6c, 0xb0));
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+  return image.save(QString::fromStdString(path), "PNG");
+}
+
+bool IsInside(const std::string& path, const std::string& folder) {
+  if (folder.empty()) return false;
+  std::error_code error;
+  auto relative = std::filesystem::path(path).lexically_normal().lexically_relative(
+      std::filesystem::path(folder).lexically_normal());
+  return !relative.empty() && *relative.begin() != ".." && relative.is_relative();
+}
+
+}  // namespace
+
+void SimulatedHost::AnswerWebinarWarmup(const Installed& warmup) {
+  std::weak_ptr<fm::HostModelScript> weak_script = warmup.script;
+  auto run = std::make_shared<WarmupRun>();
+  auto& script = *warmup.script;
+
+  // Starting a warm-up plays the meeting's steps, each on a later turn: the page
+  // subscribes only after it asked for the warm-up.
+  script.SetAnswer(fm::webinar_warmup::Cmd::kEnterWarmup,
+                   [weak_script, run, scenario = scenario_](const Variant& input, Variant*) {
+    const uint64_t generation = ++run->generation;
+    const ScenarioMeeting* meeting = FindMeetingById(*scenario, input.GetUint64("meeting_id"));
+    if (!meeting || meeting->kind != "webinar") {
+      BASE_LOG(base::log::kLevelWarning) << "simulated warm-up: no webinar "
+                                         << input.GetUint64("meeting_id");
+      return false;
+    }
+    int delay_ms = 0;
+    for (const ScenarioWarmupStep& step : meeting->warmup) {
+      delay_ms += step.delay_ms;
+      base::threading::LooperThread::MainLooper()->PostDelayedTask(
+          [weak_script, run, generation, scenario, meeting, step] {
+            auto script = weak_script.lock();
+            if (!script || run->generation != generation) return;
+            if (step.state >= 0) {
+              BASE_LOG(base::log::kLevelInfo) << "simulated warm-up state " << step.state;
+              script->Fire(fm::webinar_warmup::Event::kWarmupMediaStateChanged,
+                           Variant{{"state", static_cast<uint32_t>(step.state)},
+                                   {"meeting_id", static_cast<uint64_t>(meeting->meeting_id)}});
+              return;
+            }
+            Variant materials = step.materials;
+            materials.Set("meeting_id", static_cast<uint64_t>(meeting->meeting_id));
+            materials.Set("meeting_code", MaskMeetingCode(meeting->meeting_code));
+            materials.Set("subject", meeting->subject);
+            materials.Set("begin_time", meeting->begin_time);
+            BASE_LOG(base::log::kLevelInfo) << "simulated warm-up materials, type "
+                                            << materials.GetInt32("warmup_materials_type");
+            script->Fire(fm::webinar_warmup::Event::kWarmupMediaInfoChanged, std::move(materials));
+          },
+          delay_ms);
+    }
+    return true;
+  });
+  for (int32_t cmd : {fm::webinar_warmup::Cmd::kLeaveWarmup, fm::webinar_warmup::Cmd::kReleaseWarmup}) {
+    script.SetAnswer(cmd, [run](const Variant&, Variant*) {
+      ++run->generation;
+      return true;
+    });
+  }
+  script.SetAnswer(fm::webinar_warmup::Cmd::kQueryWarmupJoinInfo, [](const Variant&, Variant* out) {
+    if (out) *out = Variant::MakeMap();
+    return true;
+  });
+}
+
+void SimulatedHost::AnswerDownload(const Installed& download) {
+  std::weak_ptr<fm::HostModelScript> weak_script = download.script;
+  // Pictures are "downloaded" as a placeholder, and only into the image cache.
+  download.script->SetAnswer(fm::download::Cmd::kDownloadFile, [weak_script](const Variant& input,
+                                                                             Variant*) {
+    const std::string url = input.GetString("url");
+    const std::string path = input.GetString("path");
+    const std::string folder = orvanesdk::utils::storage::cache::GetImagesStorageReference().GetPath();
+    int32_t code = 0;
+    if (url.empty() || !IsInside(path, folder)) {
+      BASE_LOG(base::log::kLevelWarning) << "simulated download refused outside " << folder;
+      code = 2;
+    } else if (!WritePlaceholderPicture(path)) {
+      code = 1;
+    }
+    base::threading::LooperThread::MainLooper()->PostDelayedTask(
+        [weak_script, url, path, code] {
+          if (auto script = weak_script.lock()) {
+            script->Fire(fm::download::Event::kDownloadFinish,
+                         Variant{{"code", code}, {"url", url}, {"path", path}});
+          }
+        },
+        SimulatedHost::kDownloadDelayMs);
+    return code == 0;
   });
 }
 

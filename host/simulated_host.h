@@ -7,6 +7,8 @@
 #include "framework/model.h"
 #include "framework/module/host_model.h"
 #include "host/scenario.h"
+#include "orvanesdk/configure_service.h"
+#include "orvanesdk/meeting_service.h"
 
 namespace orvane_host {
 
@@ -32,8 +34,9 @@ class SimulatedHost {
   // plays the scenario's waiting room up to the admission (kSelfMoveToMeetingRoomEvent, then
   // kJoinCompleteEvent with result 0); a wrong
   // password sends kJoinCompleteEvent with kWrongPasswordResult alone; a webinar sends
-  // kSelfMoveToWarmupEvent then kJoinCompleteEvent with result 0; a meeting whose scenario
-  // names a "join_result" sends kJoinCompleteEvent with it alone.
+  // kSelfMoveToWarmupEvent alone; a meeting whose scenario
+  // names a "join_result" sends kJoinCompleteEvent with it alone. A webinar's join
+  // completes when its warm-up lets the user in (the scenario's "warmup" steps).
   static constexpr int32_t kJoinCompleteEvent = 1;
   static constexpr int32_t kWaitingRoomJoinedEvent = 13;
   static constexpr int32_t kSelfMoveToMeetingRoomEvent = 15;
@@ -42,6 +45,8 @@ class SimulatedHost {
   static constexpr int32_t kWrongPasswordResult = 13402;
   // How long the identity list's refresh takes before it is reported finished.
   static constexpr int kIdentityRefreshDelayMs = 100;
+  // How long the simulated picture download takes before its report arrives.
+  static constexpr int kDownloadDelayMs = 100;
 
   explicit SimulatedHost(Scenario scenario);
   ~SimulatedHost();  // uninstalls
@@ -56,6 +61,9 @@ class SimulatedHost {
   // The installed model of |model_id|, or null.
   framework::module::HostModelScript* script(int32_t model_id) const;
   const Scenario& scenario() const { return *scenario_; }
+  // The platform services the module reaches besides the numbered models.
+  orvanesdk::ScriptedMeetingService& meeting_service() { return meeting_service_; }
+  orvanesdk::ScriptedConfigureService& configure_service() { return configure_service_; }
 
  private:
   struct Installed {
@@ -85,10 +93,14 @@ class SimulatedHost {
                               const ScenarioMeeting* meeting);
   void AnswerSelectJoinMode(framework::module::HostModelScript& multi_join_config,
                             framework::module::HostModelScript& pre_meeting);
+  void AnswerWebinarWarmup(const Installed& warmup);
+  void AnswerDownload(const Installed& download);
 
   // Shared with answers that outlive this object in posted tasks.
   std::shared_ptr<const Scenario> scenario_;
   std::map<int32_t, Installed> models_;
+  orvanesdk::ScriptedMeetingService meeting_service_;
+  orvanesdk::ScriptedConfigureService configure_service_;
 };
 
 // "100100100" -> "100 100 100": the code as the client shows it.

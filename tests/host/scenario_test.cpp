@@ -17,7 +17,7 @@ TEST(ScenarioTest, LoadsTheDefaultScenario) {
   EXPECT_EQ(scenario->user.app_uid, "u-1001");
   EXPECT_EQ(scenario->user.unique_id, "u-1001");  // falls back to the app uid
   EXPECT_TRUE(scenario->user.authenticated);
-  ASSERT_EQ(scenario->meetings.size(), 8u);
+  ASSERT_EQ(scenario->meetings.size(), 9u);
 
   const ScenarioMeeting* board = scenario->FindMeeting("200 200 200");
   ASSERT_NE(board, nullptr);
@@ -40,6 +40,14 @@ TEST(ScenarioTest, LoadsTheDefaultScenario) {
   EXPECT_EQ(identities.At(0).GetInt32("account_status_type", -1), 0);
   EXPECT_EQ(identities.At(2).GetString("account_status_desc"), "Expired");
   EXPECT_FALSE(scenario->identities.GetString("auth_code").empty());
+  // Two webinars: one whose warm-up lets the user in, one whose warm-up is ended.
+  for (const auto& [code, last_state] : {std::pair{"300300300", 1}, std::pair{"310310310", 2}}) {
+    const ScenarioMeeting* webinar = scenario->FindMeeting(code);
+    ASSERT_NE(webinar, nullptr) << code;
+    EXPECT_EQ(webinar->kind, "webinar");
+    ASSERT_FALSE(webinar->warmup.empty()) << code;
+    EXPECT_EQ(webinar->warmup.back().state, last_state) << code;
+  }
 }
 
 TEST(ScenarioTest, ReadsAnswersAndSwitches) {
@@ -132,12 +140,37 @@ TEST(ScenarioTest, RejectsMalformedScenarios) {
       {R"({"meetings": [{"waiting_room": {"admit_after_ms": -5}}]})", "admission delay negative"},
       {R"({"meetings": [{"waiting_room": {"chat": [{"nickname": "a"}]}}]})", "chat without text"},
       {R"({"meetings": [{"waiting_room": {"chat": {"a": 1}}}]})", "chat not a list"},
+      {R"({"meetings": [{"kind": "webinar", "warmup": {"state": 1}}]})", "warmup not an array"},
+      {R"({"meetings": [{"warmup": [1]}]})", "a warm-up step not an object"},
+      {R"({"meetings": [{"warmup": [{"state": 1}]}]})", "a warm-up step without after_ms"},
+      {R"({"meetings": [{"warmup": [{"after_ms": -1, "state": 1}]}]})", "a negative delay"},
+      {R"({"meetings": [{"warmup": [{"after_ms": 60001, "state": 1}]}]})", "a delay too long"},
+      {R"({"meetings": [{"warmup": [{"after_ms": 0}]}]})", "a step that does nothing"},
+      {R"({"meetings": [{"warmup": [{"after_ms": 0, "state": 1, "materials": {}}]}]})",
+       "a step that does two things"},
+      {R"({"meetings": [{"warmup": [{"after_ms": 0, "state": "1"}]}]})", "a state not a number"},
+      {R"({"meetings": [{"warmup": [{"after_ms": 0, "state": 101}]}]})", "a state out of range"},
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(ParseScenario(c.json, &error)) << c.reason;
     EXPECT_FALSE(error.empty()) << c.reason;
   }
+}
+
+TEST(ScenarioTest, ReadsAWebinarsWarmup) {
+  auto scenario = ParseScenario(R"({"meetings": [{"meeting_code": "300", "kind": "webinar",
+    "begin_time": 1767013200, "warmup": [
+      {"after_ms": 10, "materials": {"warmup_materials_type": 1}}, {"after_ms": 20, "state": 2}]}]})");
+  ASSERT_TRUE(scenario);
+  const ScenarioMeeting& webinar = scenario->meetings.at(0);
+  EXPECT_EQ(webinar.begin_time, 1767013200u);
+  ASSERT_EQ(webinar.warmup.size(), 2u);
+  EXPECT_EQ(webinar.warmup[0].delay_ms, 10);
+  EXPECT_EQ(webinar.warmup[0].materials.GetInt32("warmup_materials_type"), 1);
+  EXPECT_EQ(webinar.warmup[0].state, -1);
+  EXPECT_EQ(webinar.warmup[1].state, 2);
+  EXPECT_TRUE(webinar.warmup[1].materials.IsNull());
 }
 
 TEST(ScenarioTest, ReportsAnUnreadableFile) {

@@ -1,6 +1,8 @@
 #include "host/simulated_host.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,8 @@
 
 #include "framework/module/app_model_ids.h"
 #include "framework/module/module_service.h"
+#include "orvanesdk/meeting_service.h"
+#include "orvanesdk/storage_cache.h"
 
 namespace orvane_host {
 namespace {
@@ -416,7 +420,8 @@ TEST_F(SimulatedJoinTest, AJoinAnswersWithTheEventsOfItsOutcome) {
       {"no password", "200200200", "", {1}, 13402, false, "200200200"},
       // The waiting room: shown first, then the admission.
       {"waiting room", "400400400", "", {17, 13, 15, 1}, 0, true, "400400400"},
-      {"webinar: its warm-up first", "300300300", "", {35, 1}, 0, true, "300300300"},
+      // The warm-up page takes the webinar over; its join completes when the warm-up ends.
+      {"webinar: its warm-up first", "300300300", "", {35}, std::nullopt, true, "300300300"},
       // A scenario's result comes only once the password is right.
       {"scenario result", "500500500", "1", {1}, 9005, false, "500500500"},
       {"scenario result, wrong password", "500500500", "2", {1}, 13402, false, "500500500"},
@@ -610,6 +615,101 @@ TEST(SimulatedHostOtherDeviceTest, AMeetingJoinedElsewhereAsksForTheJoinMode) {
   ASSERT_NE(session, nullptr);
   Variant answer{{"join_meeting_type", 1}};
   EXPECT_TRUE(session->SyncCall(74, &answer, nullptr));
+}
+
+}  // namespace
+}  // namespace orvane_host
+
+namespace orvane_host {
+namespace {
+
+class SimulatedWarmupTest : public ::testing::Test {
+ protected:
+  static constexpr const char* kWarmupScenario = R"({
+    "meetings": [
+      {"meeting_code": "300300300", "meeting_id": 3003, "subject": "Webinar", "kind": "webinar",
+       "begin_time": 1767013200, "warmup": [
+         {"after_ms": 20, "materials": {"warmup_materials_type": 0,
+          "warmup_picture_path_list": ["https://media.example/p.png"]}},
+         {"after_ms": 20, "state": 1}]},
+      {"meeting_code": "100100100", "meeting_id": 1001, "subject": "Plain", "kind": "plain"}
+    ]
+  })";
+
+  void SetUp() override {
+    host_.Install();
+    warmup_ = fm::GetAppModuleModel(fm::kWebinarWarmupModelId);
+    ASSERT_NE(warmup_, nullptr);
+    for (int32_t event : {fm::webinar_warmup::Event::kWarmupMediaInfoChanged,
+                          fm::webinar_warmup::Event::kWarmupMediaStateChanged}) {
+      warmup_->Subscribe(event, this, [this, event](Variant* payload) {
+        events_.push_back({event, *payload});
+      });
+    }
+  }
+  void TearDown() override { warmup_->Unsubscribe(this); }
+  bool Call(int32_t cmd, const Variant& input) { return warmup_->SyncCall(cmd, &input, nullptr); }
+
+  SimulatedHost host_{ParsedScenario(kWarmupScenario)};
+  std::shared_ptr<framework::Model> warmup_;
+  std::vector<std::pair<int32_t, Variant>> events_;
+};
+
+TEST_F(SimulatedWarmupTest, AWarmupPlaysItsStepsOnLaterTurns) {
+  EXPECT_NE(orvanesdk::utils::service::GetMeetingService(), nullptr);
+  ASSERT_TRUE(Call(fm::webinar_warmup::Cmd::kEnterWarmup,
+                   Variant{{"meeting_id", uint64_t{3003}}, {"meeting_code", "300300300"}}));
+  EXPECT_TRUE(events_.empty());
+  ASSERT_TRUE(RunUntil([&] { return events_.size() == 2; }));
+  EXPECT_EQ(events_[0].first, fm::webinar_warmup::Event::kWarmupMediaInfoChanged);
+  const Variant& materials = events_[0].second;
+  EXPECT_EQ(materials.GetUint64("meeting_id"), 3003u);
+  EXPECT_EQ(materials.GetString("subject"), "Webinar");
+  EXPECT_EQ(materials.GetUint64("begin_time"), 1767013200u);
+  EXPECT_EQ(materials.Get("warmup_picture_path_list").Size(), 1u);
+  EXPECT_EQ(events_[1].second,
+            (Variant{{"state", uint32_t{1}}, {"meeting_id", uint64_t{3003}}}));
+
+  // Not a webinar: nothing plays.
+  events_.clear();
+  EXPECT_FALSE(Call(fm::webinar_warmup::Cmd::kEnterWarmup, Variant{{"meeting_id", uint64_t{1001}}}));
+}
+
+TEST_F(SimulatedWarmupTest, LeavingOrReleasingStopsTheSteps) {
+  for (int32_t stop : {fm::webinar_warmup::Cmd::kLeaveWarmup,
+                       fm::webinar_warmup::Cmd::kReleaseWarmup}) {
+    events_.clear();
+    ASSERT_TRUE(Call(fm::webinar_warmup::Cmd::kEnterWarmup, Variant{{"meeting_id", uint64_t{3003}}}));
+    ASSERT_TRUE(RunUntil([&] { return events_.size() == 1; }));
+    ASSERT_TRUE(Call(stop, Variant{{"meeting_id", uint64_t{3003}}}));
+    bool passed = false;
+    base::threading::LooperThread::MainLooper()->PostDelayedTask([&passed] { passed = true; }, 80);
+    ASSERT_TRUE(RunUntil([&] { return passed; }));
+    EXPECT_EQ(events_.size(), 1u) << stop;
+  }
+}
+
+TEST_F(SimulatedWarmupTest, PicturesAreWrittenOnlyIntoTheImageCache) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  orvanesdk::utils::storage::cache::SetImagesStoragePath(folder.path().toStdString());
+  auto download = fm::GetAppModuleModel(fm::kDownloadModelId);
+  std::vector<Variant> reports;
+  download->Subscribe(fm::download::Event::kDownloadFinish, this,
+                      [&reports](Variant* payload) { reports.push_back(*payload); });
+  const std::string inside = folder.path().toStdString() + "/a.png";
+  const std::string outside = folder.path().toStdString() + "/../escaped.png";
+  Variant good{{"url", "https://media.example/p.png"}, {"path", inside}};
+  Variant bad{{"url", "https://media.example/p.png"}, {"path", outside}};
+  EXPECT_TRUE(download->SyncCall(fm::download::Cmd::kDownloadFile, &good, nullptr));
+  EXPECT_FALSE(download->SyncCall(fm::download::Cmd::kDownloadFile, &bad, nullptr));
+  ASSERT_TRUE(RunUntil([&] { return reports.size() == 2; }));
+  EXPECT_EQ(reports[0], (Variant{{"code", 0}, {"url", "https://media.example/p.png"}, {"path", inside}}));
+  EXPECT_NE(reports[1].GetInt32("code"), 0);
+  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(inside)));
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(outside)));
+  download->Unsubscribe(this);
+  orvanesdk::utils::storage::cache::SetImagesStoragePath("");
 }
 
 }  // namespace
