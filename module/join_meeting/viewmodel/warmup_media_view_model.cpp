@@ -103,7 +103,8 @@ void WarmupMediaViewModel::RemoveWarmupMediaDelegate(uint64_t meeting_id) {
 int64_t WarmupMediaViewModel::GetViewContext() { return view_context(); }
 
 void WarmupMediaViewModel::OnNewParams(const Variant* params) {
-  if (!params) {
+  // Parameters that are not a map name no meeting: taken as none.
+  if (!params || !params->IsMap()) {
     BASE_LOG(base::log::kLevelError) << "[webinar warmup] handle router_params failed!";
     return;
   }

@@ -307,7 +307,7 @@ void WarmupMediaViewModel::OnEventWarmupMediaTimeout(const Variant* params) {
 }
 
 void WarmupMediaViewModel::OnEventWillEnterWarmupPage(const Variant* params) {
-  if (!params) {
+  if (!params || !params->IsMap()) {
     BASE_LOG(base::log::kLevelError) << "[webinar warmup] handle router_params failed!";
     return;
   }

@@ -62,7 +62,16 @@ TEST_F(WarmupMediaViewModelTest, ParamsWithoutMeetingIdStartNothing) {
 TEST_F(WarmupMediaViewModelTest, NoParamsIsLoggedAndStartsNothing) {
   vm_->AttachView(nullptr);
   EXPECT_TRUE(host_.log().Contains(1, "[webinar warmup] handle router_params failed!"));
+  vm_->DetachView();
+  host_.log().Clear();
+  Host(fm::kWebinarWarmupModelId).ClearCalls();
+  const Variant not_a_map("meeting_id=1");
+  vm_->AttachView(&not_a_map);
+  EXPECT_TRUE(host_.log().Contains(1, "[webinar warmup] handle router_params failed!"));
   EXPECT_EQ(Host(fm::kWebinarWarmupModelId).CallCount(warmup::Cmd::kEnterWarmup), 0u);
+  // Nor does a will-enter event that is not a map release the page's warm-up.
+  Fire681(warmup::Event::kWillEnterWarmupPage, Variant(3));
+  EXPECT_EQ(Host(fm::kWebinarWarmupModelId).CallCount(warmup::Cmd::kReleaseWarmup), 0u);
 }
 
 TEST_F(WarmupMediaViewModelTest, InvitesWithin300MsPushTheInvitePageOnce) {
