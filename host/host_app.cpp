@@ -120,6 +120,7 @@ void InstallStderrLogSink() {
 HostApp::HostApp(HostOptions options) : options_(std::move(options)) {}
 
 HostApp::~HostApp() {
+  if (quit_on_last_window_closed_) QApplication::setQuitOnLastWindowClosed(true);
   waiting_room_.reset();
   UnloadModule();
   demo_.reset();
@@ -286,6 +287,10 @@ void HostApp::ShowLauncher() {
 }
 
 void HostApp::StartDemo() {
+  // Pages close and open between the legs; the demo ends when it says so, not when no
+  // window happens to be open.
+  quit_on_last_window_closed_ = QApplication::quitOnLastWindowClosed();
+  QApplication::setQuitOnLastWindowClosed(false);
   // The road of a join first, with the scenario's first password meeting that lets the
   // join through (any such meeting when none asks for a password), then the waiting room,
   // the webinars' warm-ups and the page tour.
@@ -382,9 +387,11 @@ void HostApp::WalkRoad(size_t index, std::function<void()> then) {
       },
       [this, index, then, target](bool reached) {
         if (!reached) exit_code_ = kExitRoadStopped;
-        // The page the road ended on closes before the next road or the tour.
+        // The page the road ended on closes before the next road or the tour; the join
+        // page of this road may still be on its way out, so the next one waits a moment.
         fm::Dispatcher::GetInstance()->Finish(target.arrive_uri);
-        WalkRoad(index + 1, then);
+        QTimer::singleShot(DemoWalk::kSettleMs, timers_.get(),
+                           [this, index, then] { WalkRoad(index + 1, then); });
       });
   road_->Start();
 }

@@ -100,6 +100,8 @@ class HostApp {
   std::unique_ptr<DemoRoad> road_;
   // The roads the demo walks before its page tour.
   std::vector<DemoRoad::Target> road_targets_;
+  // What the application did when the last window closed before the demo changed it.
+  bool quit_on_last_window_closed_ = false;
   std::unique_ptr<DemoWalk> demo_;
   std::unique_ptr<DemoRoad> waiting_road_;
   std::unique_ptr<DemoRoad> join_mode_road_;
