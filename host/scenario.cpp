@@ -63,8 +63,9 @@ bool WarmupOf(const Variant& steps, std::vector<ScenarioWarmupStep>* warmup, std
     const Variant& materials = step.Get("materials");
     const Variant& state = step.Get("state");
     if (materials.IsMap() == state.IsInteger()) {
-      return Fail(error, "warmup: a step needs either \"materials\" (an object) or \"state\" "
-                         "(a number)");
+      return Fail(error,
+                  "warmup: a step needs either \"materials\" (an object) or \"state\" "
+                  "(a number)");
     }
     if (state.IsInteger() && (state.ToInt64(-1) < 0 || state.ToInt64() > 100)) {
       return Fail(error, "warmup: \"state\" must be from 0 to 100");

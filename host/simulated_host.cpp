@@ -663,13 +663,13 @@ void SimulatedHost::AnswerWebinarWarmup(const Installed& warmup) {
 
   // Starting a warm-up plays the meeting's steps, each on a later turn: the page
   // subscribes only after it asked for the warm-up.
-  script.SetAnswer(fm::webinar_warmup::Cmd::kEnterWarmup,
-                   [weak_script, run, scenario = scenario_](const Variant& input, Variant*) {
+  script.SetAnswer(fm::webinar_warmup::Cmd::kEnterWarmup, [weak_script, run, scenario = scenario_](
+                                                              const Variant& input, Variant*) {
     const uint64_t generation = ++run->generation;
     const ScenarioMeeting* meeting = FindMeetingById(*scenario, input.GetUint64("meeting_id"));
     if (!meeting || meeting->kind != "webinar") {
-      BASE_LOG(base::log::kLevelWarning) << "simulated warm-up: no webinar "
-                                         << input.GetUint64("meeting_id");
+      BASE_LOG(base::log::kLevelWarning)
+          << "simulated warm-up: no webinar " << input.GetUint64("meeting_id");
       return false;
     }
     int delay_ms = 0;
@@ -699,7 +699,8 @@ void SimulatedHost::AnswerWebinarWarmup(const Installed& warmup) {
     }
     return true;
   });
-  for (int32_t cmd : {fm::webinar_warmup::Cmd::kLeaveWarmup, fm::webinar_warmup::Cmd::kReleaseWarmup}) {
+  for (int32_t cmd :
+       {fm::webinar_warmup::Cmd::kLeaveWarmup, fm::webinar_warmup::Cmd::kReleaseWarmup}) {
     script.SetAnswer(cmd, [run](const Variant&, Variant*) {
       ++run->generation;
       return true;
@@ -714,28 +715,29 @@ void SimulatedHost::AnswerWebinarWarmup(const Installed& warmup) {
 void SimulatedHost::AnswerDownload(const Installed& download) {
   std::weak_ptr<fm::HostModelScript> weak_script = download.script;
   // Pictures are "downloaded" as a placeholder, and only into the image cache.
-  download.script->SetAnswer(fm::download::Cmd::kDownloadFile, [weak_script](const Variant& input,
-                                                                             Variant*) {
-    const std::string url = input.GetString("url");
-    const std::string path = input.GetString("path");
-    const std::string folder = orvanesdk::utils::storage::cache::GetImagesStorageReference().GetPath();
-    int32_t code = 0;
-    if (url.empty() || !IsInside(path, folder)) {
-      BASE_LOG(base::log::kLevelWarning) << "simulated download refused outside " << folder;
-      code = 2;
-    } else if (!WritePlaceholderPicture(path)) {
-      code = 1;
-    }
-    base::threading::LooperThread::MainLooper()->PostDelayedTask(
-        [weak_script, url, path, code] {
-          if (auto script = weak_script.lock()) {
-            script->Fire(fm::download::Event::kDownloadFinish,
-                         Variant{{"code", code}, {"url", url}, {"path", path}});
-          }
-        },
-        SimulatedHost::kDownloadDelayMs);
-    return code == 0;
-  });
+  download.script->SetAnswer(
+      fm::download::Cmd::kDownloadFile, [weak_script](const Variant& input, Variant*) {
+        const std::string url = input.GetString("url");
+        const std::string path = input.GetString("path");
+        const std::string folder =
+            orvanesdk::utils::storage::cache::GetImagesStorageReference().GetPath();
+        int32_t code = 0;
+        if (url.empty() || !IsInside(path, folder)) {
+          BASE_LOG(base::log::kLevelWarning) << "simulated download refused outside " << folder;
+          code = 2;
+        } else if (!WritePlaceholderPicture(path)) {
+          code = 1;
+        }
+        base::threading::LooperThread::MainLooper()->PostDelayedTask(
+            [weak_script, url, path, code] {
+              if (auto script = weak_script.lock()) {
+                script->Fire(fm::download::Event::kDownloadFinish,
+                             Variant{{"code", code}, {"url", url}, {"path", path}});
+              }
+            },
+            SimulatedHost::kDownloadDelayMs);
+        return code == 0;
+      });
 }
 
 void SimulatedHost::AnswerQueryMeetingByCode(const Installed& pre_meeting) {

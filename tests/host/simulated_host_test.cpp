@@ -667,19 +667,20 @@ TEST_F(SimulatedWarmupTest, AWarmupPlaysItsStepsOnLaterTurns) {
   EXPECT_EQ(materials.GetString("subject"), "Webinar");
   EXPECT_EQ(materials.GetUint64("begin_time"), 1767013200u);
   EXPECT_EQ(materials.Get("warmup_picture_path_list").Size(), 1u);
-  EXPECT_EQ(events_[1].second,
-            (Variant{{"state", uint32_t{1}}, {"meeting_id", uint64_t{3003}}}));
+  EXPECT_EQ(events_[1].second, (Variant{{"state", uint32_t{1}}, {"meeting_id", uint64_t{3003}}}));
 
   // Not a webinar: nothing plays.
   events_.clear();
-  EXPECT_FALSE(Call(fm::webinar_warmup::Cmd::kEnterWarmup, Variant{{"meeting_id", uint64_t{1001}}}));
+  EXPECT_FALSE(
+      Call(fm::webinar_warmup::Cmd::kEnterWarmup, Variant{{"meeting_id", uint64_t{1001}}}));
 }
 
 TEST_F(SimulatedWarmupTest, LeavingOrReleasingStopsTheSteps) {
-  for (int32_t stop : {fm::webinar_warmup::Cmd::kLeaveWarmup,
-                       fm::webinar_warmup::Cmd::kReleaseWarmup}) {
+  for (int32_t stop :
+       {fm::webinar_warmup::Cmd::kLeaveWarmup, fm::webinar_warmup::Cmd::kReleaseWarmup}) {
     events_.clear();
-    ASSERT_TRUE(Call(fm::webinar_warmup::Cmd::kEnterWarmup, Variant{{"meeting_id", uint64_t{3003}}}));
+    ASSERT_TRUE(
+        Call(fm::webinar_warmup::Cmd::kEnterWarmup, Variant{{"meeting_id", uint64_t{3003}}}));
     ASSERT_TRUE(RunUntil([&] { return events_.size() == 1; }));
     ASSERT_TRUE(Call(stop, Variant{{"meeting_id", uint64_t{3003}}}));
     bool passed = false;
@@ -704,7 +705,8 @@ TEST_F(SimulatedWarmupTest, PicturesAreWrittenOnlyIntoTheImageCache) {
   EXPECT_TRUE(download->SyncCall(fm::download::Cmd::kDownloadFile, &good, nullptr));
   EXPECT_FALSE(download->SyncCall(fm::download::Cmd::kDownloadFile, &bad, nullptr));
   ASSERT_TRUE(RunUntil([&] { return reports.size() == 2; }));
-  EXPECT_EQ(reports[0], (Variant{{"code", 0}, {"url", "https://media.example/p.png"}, {"path", inside}}));
+  EXPECT_EQ(reports[0],
+            (Variant{{"code", 0}, {"url", "https://media.example/p.png"}, {"path", inside}}));
   EXPECT_NE(reports[1].GetInt32("code"), 0);
   EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(inside)));
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(outside)));

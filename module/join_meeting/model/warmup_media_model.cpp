@@ -75,17 +75,26 @@ void WarmupMediaModel::RemoveConfigureListener() {
 
 bool WarmupMediaModel::SyncCall(int32_t cmd, const Variant* in, Variant* out) {
   switch (cmd) {
-    case Invoke::kInvokeSetWarmupShowing: return InvokeSetWarmupShowing(in);
-    case Invoke::kInvokeRemoveWarmupMediaDelegate: return InvokeRemoveWarmupMediaDelegate(in);
-    case Invoke::kInvokeGetWarmupShowing: return InvokeGetWarmupShowing(out);
-    case Invoke::kInvokeNotifyFullShowState: return Relay(Event::kEventFullShowStateUpdate, in);
+    case Invoke::kInvokeSetWarmupShowing:
+      return InvokeSetWarmupShowing(in);
+    case Invoke::kInvokeRemoveWarmupMediaDelegate:
+      return InvokeRemoveWarmupMediaDelegate(in);
+    case Invoke::kInvokeGetWarmupShowing:
+      return InvokeGetWarmupShowing(out);
+    case Invoke::kInvokeNotifyFullShowState:
+      return Relay(Event::kEventFullShowStateUpdate, in);
     case Invoke::kInvokeRelayWarmupBoolAction:
       return Relay(Event::kEventWarmupBoolActionRelayed, in);
-    case Invoke::kInvokeRelayWarmupNotice: return Relay(Event::kEventWarmupNoticeRelayed, in);
-    case Invoke::kInvokeSetWarmupMediaDelegate: return InvokeSetWarmupMediaDelegate(in);
-    case Invoke::kInvokeRelayWarmupPlaylist: return Relay(Event::kEventWarmupPlaylistRelayed, in);
-    case Invoke::kInvokeSetKickoutCheckMeetingId: return InvokeSetKickoutCheckMeetingId(in);
-    default: return false;
+    case Invoke::kInvokeRelayWarmupNotice:
+      return Relay(Event::kEventWarmupNoticeRelayed, in);
+    case Invoke::kInvokeSetWarmupMediaDelegate:
+      return InvokeSetWarmupMediaDelegate(in);
+    case Invoke::kInvokeRelayWarmupPlaylist:
+      return Relay(Event::kEventWarmupPlaylistRelayed, in);
+    case Invoke::kInvokeSetKickoutCheckMeetingId:
+      return InvokeSetKickoutCheckMeetingId(in);
+    default:
+      return false;
   }
 }
 
@@ -162,7 +171,9 @@ void WarmupMediaModel::FireWarmupMediaTimeout(int result, std::string message) {
     message = framework::StringProvider::GetInstance()->GetString(kTextRoomTimeout5024To5026);
   }
   BASE_LOG(base::log::kLevelInfo) << "leave result[" << result << "] err_msg[" << message
-                                  << "] reason" << "room timeout and dissolved by server" << "]";
+                                  << "] reason"
+                                  << "room timeout and dissolved by server"
+                                  << "]";
   FireEvent(Event::kEventWarmupMediaTimeout, Variant{{"result", result},
                                                      {"error_msg", message},
                                                      {"leave_reason", kLeaveReasonRoomTimeout}});
@@ -170,9 +181,9 @@ void WarmupMediaModel::FireWarmupMediaTimeout(int result, std::string message) {
 }
 
 void WarmupMediaModel::OnConfigureChange(const char* key, const char* value, int, int& state) {
-  BASE_LOG(base::log::kLevelDebug) << "id:" << (key ? key : "nullptr")
-                                   << ",configure:" << (value ? value : "nullptr")
-                                   << ",state:" << state;
+  BASE_LOG(base::log::kLevelDebug)
+      << "id:" << (key ? key : "nullptr") << ",configure:" << (value ? value : "nullptr")
+      << ",state:" << state;
   if (state != kConfigureStateUpdated && state != kConfigureStateReloaded) return;
   if (!key || std::string(key) != kWebUrlInfoKey) return;
   // The store is read on the UI thread; the new address is taken there too.

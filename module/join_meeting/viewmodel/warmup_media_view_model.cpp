@@ -71,8 +71,8 @@ framework::EventHandler WarmupMediaViewModel::Bind(Handler handler) {
   };
 }
 
-void WarmupMediaViewModel::Subscribe(const std::shared_ptr<framework::Model>& model,
-                                     int32_t event, framework::EventHandler handler,
+void WarmupMediaViewModel::Subscribe(const std::shared_ptr<framework::Model>& model, int32_t event,
+                                     framework::EventHandler handler,
                                      const base::Location& location) {
   subscriptions_.Subscribe(model, event, std::move(handler), location);
 }
@@ -109,8 +109,8 @@ void WarmupMediaViewModel::OnNewParams(const Variant* params) {
     return;
   }
   join_params_ = *params;
-  BASE_LOG(base::log::kLevelDebug) << "[webinar warmup] join_params_: "
-                                   << framework::VariantToString(join_params_);
+  BASE_LOG(base::log::kLevelDebug)
+      << "[webinar warmup] join_params_: " << framework::VariantToString(join_params_);
   if (!join_params_.HasKey("meeting_id")) return;
   meeting_id_ = join_params_.GetUint64("meeting_id");
   meeting_item_ = join_params_;
@@ -134,8 +134,7 @@ void WarmupMediaViewModel::OnViewAttached(const Variant* params) {
   if (!orvane_common::utils::GetAppModuleRuntime()) return;
   Subscribe(fm::GetAppModuleModel(fm::kDownloadModelId), fm::download::Event::kDownloadFinish,
             Bind(&WarmupMediaViewModel::OnEventDownloadResult), FROM_HERE);
-  Subscribe(fm::GetAppModuleModel(fm::kAuthModelId),
-            fm::auth::Event::kNotifyLogoutOrSwitchAccount,
+  Subscribe(fm::GetAppModuleModel(fm::kAuthModelId), fm::auth::Event::kNotifyLogoutOrSwitchAccount,
             Bind(&WarmupMediaViewModel::OnEventUnAuthorized), FROM_HERE);
   auto webinar = fm::GetAppModuleModel(fm::kWebinarWarmupModelId);
   Subscribe(webinar, warmup::Event::kWarmupMediaInfoChanged,
@@ -169,11 +168,12 @@ void WarmupMediaViewModel::OnViewAttached(const Variant* params) {
   SetInviteButtonsVisible(false);
   UpdateWebviewUrl();
 
-  BASE_LOG(base::log::kLevelDebug) << "[webinar warmup] add network listener: "
-                                   << static_cast<const void*>(this);
+  BASE_LOG(base::log::kLevelDebug)
+      << "[webinar warmup] add network listener: " << static_cast<const void*>(this);
   util::networkinfo::AddNetworkListener(this, FROM_HERE);
   const bool connected = util::networkinfo::GetActiveNetworkInfo().connected;
-  BASE_LOG(base::log::kLevelDebug) << "[webinar warmup] network connected:" << (connected ? "1" : "0");
+  BASE_LOG(base::log::kLevelDebug)
+      << "[webinar warmup] network connected:" << (connected ? "1" : "0");
   net_work_connected_ = connected;
   if (!connected) ShowNetworkUnavailableToast();
 
@@ -212,21 +212,40 @@ void WarmupMediaViewModel::OnViewDetached() {
 
 void WarmupMediaViewModel::HandleAction(int32_t action, const Variant* param) {
   switch (action) {
-    case kActionLoadError: HandleLoadError(); break;
-    case kActionRelayBool: HandleRelayBoolAction(param); break;
-    case kActionCopyMeetingCode: HandleCopyMeetingCode(param); break;
-    case kActionReportImageExpose: HandleReportImageExpose(param); break;
-    case kActionImageSizeAdjust: HandleImageSizeAdjust(param); break;
-    case kActionEnterFullScreen: HandleEnterFullScreen(); break;
-    case kActionRelayPlaylist: HandleRelayPlaylist(); break;
+    case kActionLoadError:
+      HandleLoadError();
+      break;
+    case kActionRelayBool:
+      HandleRelayBoolAction(param);
+      break;
+    case kActionCopyMeetingCode:
+      HandleCopyMeetingCode(param);
+      break;
+    case kActionReportImageExpose:
+      HandleReportImageExpose(param);
+      break;
+    case kActionImageSizeAdjust:
+      HandleImageSizeAdjust(param);
+      break;
+    case kActionEnterFullScreen:
+      HandleEnterFullScreen();
+      break;
+    case kActionRelayPlaylist:
+      HandleRelayPlaylist();
+      break;
     case kActionInvite:
       if (IsHitActionThreshold(kActionInvite, param, kInviteThresholdMs)) return;
       RecordLastAction4Threshold(kActionInvite);
       HandleInvite();
       break;
-    case kActionVideoLoadSuccess: OnEventVideoLoadSuccess(param); break;
-    case kActionLeave: HandleLeaveWarmupMediaModel(param); break;
-    default: break;
+    case kActionVideoLoadSuccess:
+      OnEventVideoLoadSuccess(param);
+      break;
+    case kActionLeave:
+      HandleLeaveWarmupMediaModel(param);
+      break;
+    default:
+      break;
   }
 }
 
@@ -244,8 +263,8 @@ void WarmupMediaViewModel::HandleCopyMeetingCode(const Variant* param) {
     BASE_LOG(base::log::kLevelError) << "params is error.";
     return;
   }
-  SetPropValue(kPropClipboardText,
-               orvane_common::utils::FormatMeetingCodeForSorelSimplifiedChinese(param->StringRef()));
+  SetPropValue(kPropClipboardText, orvane_common::utils::FormatMeetingCodeForSorelSimplifiedChinese(
+                                       param->StringRef()));
   ShowToast(0, GetLocalizedString(kTextCopied));
   ReportWarmupEvent("app_webinar_warmingpage_copy_null_null_click");
 }
@@ -263,7 +282,8 @@ void WarmupMediaViewModel::HandleImageSizeAdjust(const Variant* param) {
     BASE_LOG(base::log::kLevelError) << "[webinar warmup] params is null";
     return;
   }
-  BASE_LOG(base::log::kLevelDebug) << "[webinar warmup] params: " << framework::VariantToString(param);
+  BASE_LOG(base::log::kLevelDebug)
+      << "[webinar warmup] params: " << framework::VariantToString(param);
 }
 
 void WarmupMediaViewModel::HandleEnterFullScreen() {
@@ -276,7 +296,8 @@ void WarmupMediaViewModel::HandleRelayPlaylist() {
 }
 
 void WarmupMediaViewModel::HandleInvite() {
-  BASE_LOG(base::log::kLevelDebug) << "invite_meeting_item" << framework::VariantToString(meeting_item_);
+  BASE_LOG(base::log::kLevelDebug)
+      << "invite_meeting_item" << framework::VariantToString(meeting_item_);
   Variant params{{"meeting_item", meeting_item_},
                  {"from_where", kWarmupMediaUri},
                  {"show_invite", "copy_invite"},
@@ -288,8 +309,8 @@ void WarmupMediaViewModel::HandleInvite() {
 }
 
 void WarmupMediaViewModel::HandleLeaveWarmupMediaModel(const Variant* param) {
-  BASE_LOG(base::log::kLevelDebug) << "[webinar warmup] HandleLeaveWarmupMediaModel "
-                                   << framework::VariantToString(param);
+  BASE_LOG(base::log::kLevelDebug)
+      << "[webinar warmup] HandleLeaveWarmupMediaModel " << framework::VariantToString(param);
   std::map<std::string, std::string> properties;
   if (FillWarmupReportProperties(properties)) {
     analytics::LogEventWithProperties("app_webinar_warmingpage_leave_null_null_click", properties);
@@ -297,8 +318,8 @@ void WarmupMediaViewModel::HandleLeaveWarmupMediaModel(const Variant* param) {
   if (auto host = fm::GetAppModuleModel(fm::kHostModel513Id)) {
     host->SyncCall(fm::model_513::Cmd::kLeaveWarmupMedia, nullptr, nullptr);
   }
-  const bool stay_away_from_home = orvanesdk::utils::version_util::IsQuorVersion() &&
-                                   orvane_common::utils::account::IsGuest();
+  const bool stay_away_from_home =
+      orvanesdk::utils::version_util::IsQuorVersion() && orvane_common::utils::account::IsGuest();
   Leave(!stay_away_from_home);
   if (orvanesdk::utils::version_util::IsSaasSdk()) {
     if (auto pre_meeting = fm::GetAppModuleModel(fm::kPreMeetingModelId)) {
@@ -379,7 +400,8 @@ void WarmupMediaViewModel::OnAuthorizeStateUpdate(const Variant* params) {
       BASE_LOG(base::log::kLevelNotice) << "invoke from reconnect ...";
       return;
     }
-    if (params->GetInt32("auth_type") == kAuthTypeAccount) SetPropValue(kPropDisposeView, Variant());
+    if (params->GetInt32("auth_type") == kAuthTypeAccount)
+      SetPropValue(kPropDisposeView, Variant());
   } else if (state == kAuthStateOffline) {
     BASE_LOG(base::log::kLevelDebug) << "auth as user offline";
   } else if (state == kAuthStateFailed) {
@@ -389,8 +411,8 @@ void WarmupMediaViewModel::OnAuthorizeStateUpdate(const Variant* params) {
 }
 
 void WarmupMediaViewModel::OnConnectivityChanged(const util::networkinfo::NetworkInfo& info) {
-  BASE_LOG(base::log::kLevelDebug) << "[webinar warmup] network connected:"
-                                   << (info.connected ? "1" : "0");
+  BASE_LOG(base::log::kLevelDebug)
+      << "[webinar warmup] network connected:" << (info.connected ? "1" : "0");
   net_work_connected_ = info.connected;
   if (!info.connected) ShowNetworkUnavailableToast();
 }

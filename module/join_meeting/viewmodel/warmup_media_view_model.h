@@ -20,10 +20,9 @@ namespace join_meeting {
 // The webinar warm-up page: the warm-up of one meeting with the host's webinar warm-up
 // model, the page's records (meeting information, media, the player page's address and
 // playlist), the dissolve countdown, and entering the meeting when it starts.
-class WarmupMediaViewModel
-    : public orvane::AuthorizeViewModelT<
-          orvane::ContributesViewModelT<framework::StatefulViewModel, 0>>,
-      public util::networkinfo::INetworkListener {
+class WarmupMediaViewModel : public orvane::AuthorizeViewModelT<
+                                 orvane::ContributesViewModelT<framework::StatefulViewModel, 0>>,
+                             public util::networkinfo::INetworkListener {
  public:
   using Variant = base::variant::Variant;
 
@@ -79,8 +78,8 @@ class WarmupMediaViewModel
   void UpdateMeetingInfoUIData(const Variant* params);
   void UpdateWebviewUrl();
   void ApplyWarmupMaterials(const Variant& materials);
-  void UpdatePlaylist(const std::string& stream_url, const std::string& music_url,
-                      bool music_mode, const Variant& materials);
+  void UpdatePlaylist(const std::string& stream_url, const std::string& music_url, bool music_mode,
+                      const Variant& materials);
   // The player page's address with the media address (and the role) in its query.
   std::string PlayerUrlWithMedia(const std::string& media_url, const std::string* role) const;
 

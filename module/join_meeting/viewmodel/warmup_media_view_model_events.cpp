@@ -44,8 +44,8 @@ constexpr int32_t kRoleTypeGuestSpeaker = 7;
 constexpr char kAlertPositiveKey[] = "positive";
 
 void LogParams(const Variant* params) {
-  BASE_LOG(base::log::kLevelDebug) << "[webinar warmup] params: "
-                                   << framework::VariantToString(params);
+  BASE_LOG(base::log::kLevelDebug)
+      << "[webinar warmup] params: " << framework::VariantToString(params);
 }
 
 std::string StringAt(const Variant& list, size_t index) {
@@ -112,7 +112,8 @@ void WarmupMediaViewModel::OnEventWarmupMediaInfoChanged(const Variant* params) 
     }
   }
   const uint32_t mask = params->GetUint32("bit_mask_meeting_info_mask_flag");
-  if (orvane_common::utils::IsMeetingCodeMask(mask) && orvane_common::utils::IsMeetingUrlMask(mask)) {
+  if (orvane_common::utils::IsMeetingCodeMask(mask) &&
+      orvane_common::utils::IsMeetingUrlMask(mask)) {
     BASE_LOG(base::log::kLevelDebug) << "hidde meeting.";
     SetInviteButtonsVisible(false);
   }
@@ -129,8 +130,8 @@ void WarmupMediaViewModel::ApplyWarmupMaterials(const Variant& materials) {
   bool music_mode = false;
   bool unchanged = false;
   Variant record;
-  UpdateBaseInfo(materials_type, video_url, stream_url, image_url, music_url, music_mode,
-                 unchanged, record, materials);
+  UpdateBaseInfo(materials_type, video_url, stream_url, image_url, music_url, music_mode, unchanged,
+                 record, materials);
   if (unchanged) return;
 
   if (materials_type == static_cast<uint32_t>(WarmupPlayType::kVideo) || music_mode) {
@@ -179,9 +180,9 @@ void WarmupMediaViewModel::UpdatePlaylist(const std::string& stream_url,
   }
 
   playlist_ = Variant::MakeArray();
-  const size_t count = std::max({pictures.IsArray() ? pictures.Size() : 0,
-                                 music.IsArray() ? music.Size() : 0,
-                                 streams.IsArray() ? streams.Size() : 0});
+  const size_t count =
+      std::max({pictures.IsArray() ? pictures.Size() : 0, music.IsArray() ? music.Size() : 0,
+                streams.IsArray() ? streams.Size() : 0});
   for (size_t i = 0; i < count; ++i) {
     playlist_.Append(Variant{{kPlaylistVideo, StringAt(streams, i)},
                              {kPlaylistAudio, StringAt(music, i)},
@@ -204,7 +205,8 @@ void WarmupMediaViewModel::OnEventDownloadResult(const Variant* params) {
   auto requested = requested_downloads_.find(picture);
   if (requested == requested_downloads_.end()) return;
   const std::string& path = requested->second;
-  BASE_LOG(base::log::kLevelDebug) << picture << "download finish;path:" << params->GetString("path");
+  BASE_LOG(base::log::kLevelDebug)
+      << picture << "download finish;path:" << params->GetString("path");
 
   // Only a report that says 0 is a success; the file is the one this page asked for,
   // whatever path the report names.
@@ -252,8 +254,11 @@ void WarmupMediaViewModel::OnEventVideoLoadSuccess(const Variant* params) {
 
 bool WarmupMediaViewModel::ApplyWarmupState(int64_t value) {
   switch (value) {
-    case static_cast<int64_t>(WarmupState::kNone): return true;
-    case static_cast<int64_t>(WarmupState::kMeetingStarted): EnterMeeting(); return true;
+    case static_cast<int64_t>(WarmupState::kNone):
+      return true;
+    case static_cast<int64_t>(WarmupState::kMeetingStarted):
+      EnterMeeting();
+      return true;
     case static_cast<int64_t>(WarmupState::kKickOutDissolved):
     case static_cast<int64_t>(WarmupState::kKickOutDissolvedToo):
       ShowKickOutReasonDissolveWarmupAlert(GetAssetLocalizedString(kAssetTextDissolvedTitle),
@@ -263,7 +268,8 @@ bool WarmupMediaViewModel::ApplyWarmupState(int64_t value) {
       ShowKickOutReasonDissolveWarmupAlert(GetAssetLocalizedString(kAssetTextKickedOutTitle),
                                            std::string());
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -296,9 +302,8 @@ void WarmupMediaViewModel::OnEventWarmupMediaTimeout(const Variant* params) {
   if (params->HasKey("result")) {
     content = params->GetString("error_msg");
     if (content.empty()) {
-      content = FormatString(kTextEnterWarmupFailContent)
-                    .Arg("result", params->GetInt32("result"))
-                    .Str();
+      content =
+          FormatString(kTextEnterWarmupFailContent).Arg("result", params->GetInt32("result")).Str();
     }
   } else {
     content = GetLocalizedString(kTextWarmupTimeoutContent);
@@ -315,8 +320,8 @@ void WarmupMediaViewModel::OnEventWillEnterWarmupPage(const Variant* params) {
   DisposeAlertAll();
   StopCountdown();
   join_params_ = *params;
-  BASE_LOG(base::log::kLevelDebug) << "[webinar warmup] join_params_: "
-                                   << framework::VariantToString(join_params_);
+  BASE_LOG(base::log::kLevelDebug)
+      << "[webinar warmup] join_params_: " << framework::VariantToString(join_params_);
   if (!join_params_.HasKey("meeting_id")) return;
   // The platform's time-out follows the page to the new meeting.
   RemoveWarmupMediaDelegate(meeting_id_);
@@ -358,8 +363,8 @@ void WarmupMediaViewModel::OnEventFullShowStateUpdate(const Variant* params) {
 
 void WarmupMediaViewModel::OnEventInmeetingWindowActiveStateChanged(const Variant* params) {
   if (!params || !params->IsBool()) {
-    BASE_LOG(base::log::kLevelError) << "window active state is not a bool: "
-                                     << framework::VariantToString(params);
+    BASE_LOG(base::log::kLevelError)
+        << "window active state is not a bool: " << framework::VariantToString(params);
     return;
   }
   const bool active = params->ToBool();

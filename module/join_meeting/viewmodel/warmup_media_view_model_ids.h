@@ -9,31 +9,31 @@ namespace join_meeting::warmup_page {
 inline constexpr char kWarmupMediaUri[] = "orvane://page/warmup_media";
 
 // Actions.
-inline constexpr int32_t kActionLoadError = 138642;            // none
-inline constexpr int32_t kActionRelayBool = 296901;            // bool
-inline constexpr int32_t kActionCopyMeetingCode = 549802;      // string: the code as shown
-inline constexpr int32_t kActionReportImageExpose = 554738;    // bool
-inline constexpr int32_t kActionImageSizeAdjust = 640156;      // any
-inline constexpr int32_t kActionEnterFullScreen = 679816;      // none
-inline constexpr int32_t kActionRelayPlaylist = 733175;        // not read
-inline constexpr int32_t kActionInvite = 818024;               // none; 300 ms threshold
-inline constexpr int32_t kActionVideoLoadSuccess = 899296;     // {kKeyIsVideoLoadSuccess}
-inline constexpr int32_t kActionLeave = 1025399;               // none
+inline constexpr int32_t kActionLoadError = 138642;          // none
+inline constexpr int32_t kActionRelayBool = 296901;          // bool
+inline constexpr int32_t kActionCopyMeetingCode = 549802;    // string: the code as shown
+inline constexpr int32_t kActionReportImageExpose = 554738;  // bool
+inline constexpr int32_t kActionImageSizeAdjust = 640156;    // any
+inline constexpr int32_t kActionEnterFullScreen = 679816;    // none
+inline constexpr int32_t kActionRelayPlaylist = 733175;      // not read
+inline constexpr int32_t kActionInvite = 818024;             // none; 300 ms threshold
+inline constexpr int32_t kActionVideoLoadSuccess = 899296;   // {kKeyIsVideoLoadSuccess}
+inline constexpr int32_t kActionLeave = 1025399;             // none
 inline constexpr int32_t kInviteThresholdMs = 300;
 
 // Properties, in the order the window binds them.
-inline constexpr int32_t kPropUiData = 1026451;                // UI-data record
-inline constexpr int32_t kPropMediaInfo = 264515;              // media-information record
-inline constexpr int32_t kPropWebviewInfo = 646189;            // {kKeyWebviewUrl}
-inline constexpr int32_t kPropUpdateWebviewUrl = 754287;       // {kKeyUpdateWebviewUrl}
-inline constexpr int32_t kPropFullShowState = 924709;          // bool
-inline constexpr int32_t kPropDisposeView = 884902;            // null: the window disposes itself
-inline constexpr int32_t kPropPlaylist = 403468;               // array of playlist items
-inline constexpr int32_t kPropCloseJoinPage = 886875;          // null: the window closes the join page
-inline constexpr int32_t kPropClipboardText = 825677;          // string for the clipboard
-inline constexpr int32_t kPropInviteButtonVisible = 660614;    // bool
-inline constexpr int32_t kPropCopyButtonVisible = 492139;      // bool
-inline constexpr int32_t kPropWindowDeactivated = 575053;      // null; no window binds it
+inline constexpr int32_t kPropUiData = 1026451;           // UI-data record
+inline constexpr int32_t kPropMediaInfo = 264515;         // media-information record
+inline constexpr int32_t kPropWebviewInfo = 646189;       // {kKeyWebviewUrl}
+inline constexpr int32_t kPropUpdateWebviewUrl = 754287;  // {kKeyUpdateWebviewUrl}
+inline constexpr int32_t kPropFullShowState = 924709;     // bool
+inline constexpr int32_t kPropDisposeView = 884902;       // null: the window disposes itself
+inline constexpr int32_t kPropPlaylist = 403468;          // array of playlist items
+inline constexpr int32_t kPropCloseJoinPage = 886875;     // null: the window closes the join page
+inline constexpr int32_t kPropClipboardText = 825677;     // string for the clipboard
+inline constexpr int32_t kPropInviteButtonVisible = 660614;  // bool
+inline constexpr int32_t kPropCopyButtonVisible = 492139;    // bool
+inline constexpr int32_t kPropWindowDeactivated = 575053;    // null; no window binds it
 
 // UI-data record (kPropUiData).
 inline constexpr char kUiNavHeaderTitle[] = "WarmupMediaUiDataFields_kStringNavHeaderTitle";

@@ -80,9 +80,8 @@ bool WarmupMediaViewModel::IsSameMediaInfo(const Variant& a, const Variant& b) {
 
 void WarmupMediaViewModel::UpdateBaseInfo(uint32_t& materials_type, std::string& video_url,
                                           std::string& stream_url, std::string& image_url,
-                                          std::string& music_url, bool& music_mode,
-                                          bool& unchanged, Variant& record,
-                                          const Variant& materials) {
+                                          std::string& music_url, bool& music_mode, bool& unchanged,
+                                          Variant& record, const Variant& materials) {
   int32_t type = materials.GetInt32("warmup_materials_type");
   const int32_t play_music = materials.GetInt32("play_music");
   const Variant& web_list = ListOf(materials, "web_warmup_media_path_list");
@@ -118,12 +117,13 @@ void WarmupMediaViewModel::UpdateBaseInfo(uint32_t& materials_type, std::string&
 }
 
 void WarmupMediaViewModel::UpdateMeetingInfoUIData(const Variant* params) {
-  BASE_LOG(base::log::kLevelDebug) << "[webinar warmup] params: " << framework::VariantToString(params);
+  BASE_LOG(base::log::kLevelDebug)
+      << "[webinar warmup] params: " << framework::VariantToString(params);
   if (!params || !params->IsMap()) return;
   if (params->HasKey("meeting_id") && params->GetUint64("meeting_id") != meeting_id_) {
-    BASE_LOG(base::log::kLevelDebug) << "[webinar warmup] meeting_id :"
-                                     << params->GetUint64("meeting_id")
-                                     << ",meeting_id_:" << meeting_id_;
+    BASE_LOG(base::log::kLevelDebug)
+        << "[webinar warmup] meeting_id :" << params->GetUint64("meeting_id")
+        << ",meeting_id_:" << meeting_id_;
     return;
   }
   if (!params->HasKey("begin_time") || !params->HasKey("subject") ||
@@ -158,7 +158,8 @@ void WarmupMediaViewModel::UpdateMeetingInfoUIData(const Variant* params) {
                                     .Arg("min", TwoDigits(time.tm_min))
                                     .Str();
   std::string tips;
-  if (orvane_common::utils::IsMeetingCodeMask(mask) && orvane_common::utils::IsMeetingUrlMask(mask)) {
+  if (orvane_common::utils::IsMeetingCodeMask(mask) &&
+      orvane_common::utils::IsMeetingUrlMask(mask)) {
     tips = GetAssetLocalizedString(kAssetTextMaskedCodeTips);
   }
   if (ui.IsMap()) {

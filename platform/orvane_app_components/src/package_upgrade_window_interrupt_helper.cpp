@@ -32,8 +32,8 @@ void PackageUpgradeWindowInterruptHelper::SetInterrupt(bool interrupt, bool noti
     active.erase(it);
   }
   if (notify) {
-    BASE_LOG(base::log::kLevelDebug) << "upgrade window interrupt " << name_ << ": "
-                                     << (interrupt ? 1 : 0);
+    BASE_LOG(base::log::kLevelDebug)
+        << "upgrade window interrupt " << name_ << ": " << (interrupt ? 1 : 0);
   }
 }
 

@@ -20,7 +20,8 @@ bool IsUrlValid(const std::string& url) {
 
 std::string ReviseWebUrl(const std::string& url) {
   QUrl parsed = Parse(url);
-  if (!parsed.isValid() || parsed.isRelative()) return QString::fromStdString(url).trimmed().toStdString();
+  if (!parsed.isValid() || parsed.isRelative())
+    return QString::fromStdString(url).trimmed().toStdString();
   parsed.setScheme(parsed.scheme().toLower());
   parsed.setHost(parsed.host().toLower());
   return parsed.toString(QUrl::FullyEncoded).toStdString();

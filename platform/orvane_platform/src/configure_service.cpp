@@ -25,9 +25,8 @@ void ScriptedConfigureService::RemoveConfigureValueListener(const char* key,
                                                             IConfigureValueDelegate* listener) {
   if (!key) return;
   std::lock_guard<std::mutex> lock(mutex_);
-  std::erase_if(listeners_, [&](const auto& entry) {
-    return entry.first == key && entry.second == listener;
-  });
+  std::erase_if(listeners_,
+                [&](const auto& entry) { return entry.first == key && entry.second == listener; });
 }
 
 void ScriptedConfigureService::SetValue(const std::string& key, const std::string& value) {

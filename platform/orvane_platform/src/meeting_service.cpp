@@ -36,7 +36,7 @@ size_t ScriptedMeetingService::DelegateCount() const {
 }
 
 bool ScriptedMeetingService::FireWarmupMediaTimeout(uint64_t meeting_id, int result,
-                                                     const char* error_msg) {
+                                                    const char* error_msg) {
   IWarmupMediaDelegate* delegate = DelegateOf(meeting_id);
   if (!delegate) return false;
   delegate->OnWarmupMediaTimeout(result, error_msg);

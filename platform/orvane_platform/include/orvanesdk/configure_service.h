@@ -17,8 +17,7 @@ class IConfigureService {
   // 0 when the value of |key| was read into |value|.
   virtual int QueryConfigureValue(const char* key, std::string& value) = 0;
   virtual void AddConfigureValueListener(const char* key, IConfigureValueDelegate* listener) = 0;
-  virtual void RemoveConfigureValueListener(const char* key,
-                                            IConfigureValueDelegate* listener) = 0;
+  virtual void RemoveConfigureValueListener(const char* key, IConfigureValueDelegate* listener) = 0;
 };
 
 // A configuration service answered by script, for the sample host and tests. Changes may

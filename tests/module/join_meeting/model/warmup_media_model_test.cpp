@@ -83,7 +83,8 @@ TEST_F(WarmupMediaModelTest, InvokesRelayTheirInputAndRefuseUnknownNumbers) {
   } cases[] = {
       {Invoke::kInvokeNotifyFullShowState, Variant(true), Event::kEventFullShowStateUpdate},
       {Invoke::kInvokeRelayWarmupBoolAction, Variant(false), Event::kEventWarmupBoolActionRelayed},
-      {Invoke::kInvokeRelayWarmupNotice, Variant{{"notice", "x"}}, Event::kEventWarmupNoticeRelayed},
+      {Invoke::kInvokeRelayWarmupNotice, Variant{{"notice", "x"}},
+       Event::kEventWarmupNoticeRelayed},
       {Invoke::kInvokeRelayWarmupPlaylist, playlist, Event::kEventWarmupPlaylistRelayed},
   };
   for (const auto& c : cases) {
@@ -112,7 +113,8 @@ TEST_F(WarmupMediaModelTest, ShowingFlagIsKeptAndToldToTheHost) {
   EXPECT_TRUE(Call(Invoke::kInvokeSetWarmupShowing, &on));
   ASSERT_TRUE(Call(Invoke::kInvokeGetWarmupShowing, nullptr, &out));
   EXPECT_EQ(out, Variant(true));
-  auto calls = host_.model(fm::kHostModel1000069Id).CallsOf(fm::model_1000069::Cmd::kSetWarmupShowing);
+  auto calls =
+      host_.model(fm::kHostModel1000069Id).CallsOf(fm::model_1000069::Cmd::kSetWarmupShowing);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].input, Variant(true));
 
@@ -202,9 +204,8 @@ TEST_F(WarmupMediaModelTest, TimeoutTextsAndLeaveReason) {
     ScriptedHost::ProcessEvents();
     ASSERT_EQ(deliveries_.size(), 1u) << c.result;
     EXPECT_EQ(deliveries_[0].event, Event::kEventWarmupMediaTimeout);
-    EXPECT_EQ(deliveries_[0].payload, (Variant{{"result", c.result},
-                                               {"error_msg", c.expected},
-                                               {"leave_reason", 100}}))
+    EXPECT_EQ(deliveries_[0].payload,
+              (Variant{{"result", c.result}, {"error_msg", c.expected}, {"leave_reason", 100}}))
         << c.result;
   }
   deliveries_.clear();

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "orvanesdk/storage_cache.h"
 #include "module/join_meeting/viewmodel/warmup_media_view_model_fixture.h"
+#include "orvanesdk/storage_cache.h"
 
 namespace warmup_view_model_test {
 namespace {
@@ -202,7 +202,8 @@ TEST_F(WarmupMediaEventsTest, TimeoutShowsTheFailureAlertThatGoesHome) {
   ScriptedHost::ProcessEvents();
   ASSERT_NE(LastAlert(), nullptr);
   EXPECT_EQ(LastAlert()->options.title, Loc(3278258809u));
-  EXPECT_EQ(LastAlert()->options.content, Loc(join_meeting::WarmupMediaModel::kTextRoomTimeout5002));
+  EXPECT_EQ(LastAlert()->options.content,
+            Loc(join_meeting::WarmupMediaModel::kTextRoomTimeout5002));
   host_.presenter().PressLast(framework::kAlertButtonPositive);
   EXPECT_EQ(Pushes("orvane://page/home").size(), 1u);
 
@@ -295,7 +296,8 @@ TEST_F(WarmupMediaEventsTest, VideoFallbackAlternatesAndNeedsBothAddresses) {
   vm_->Handle(page::kActionVideoLoadSuccess, &failed);
   EXPECT_EQ(vm_->GetPropValue(page::kPropUpdateWebviewUrl), nullptr);
   vm_->Handle(page::kActionVideoLoadSuccess, nullptr);
-  EXPECT_TRUE(host_.log().Contains(1, "[webinar warmup] handle event change full show state failed!"));
+  EXPECT_TRUE(
+      host_.log().Contains(1, "[webinar warmup] handle event change full show state failed!"));
 }
 
 TEST_F(WarmupMediaEventsTest, PlayerAddressCarriesOneUrlAndOneRoleEncoded) {
@@ -348,7 +350,8 @@ TEST_F(WarmupMediaEventsTest, PlaylistTakesTheLongestList) {
   const Variant* playlist = Prop(page::kPropPlaylist);
   ASSERT_NE(playlist, nullptr);
   ASSERT_EQ(playlist->Size(), 2u);
-  EXPECT_EQ(playlist->At(0), (Variant{{"video", "s1"}, {"audio", ""}, {"image", "p1"}, {"type", 0}}));
+  EXPECT_EQ(playlist->At(0),
+            (Variant{{"video", "s1"}, {"audio", ""}, {"image", "p1"}, {"type", 0}}));
   EXPECT_EQ(playlist->At(1), (Variant{{"video", ""}, {"audio", ""}, {"image", "p2"}, {"type", 0}}));
   EXPECT_EQ(Prop(page::kPropMediaInfo)->GetInt32(page::kMediaMaterialType), 1);
 
@@ -366,11 +369,11 @@ TEST_F(WarmupMediaEventsTest, InviteButtonsFollowTheMaterialsAndTheMask) {
   Fire681(warmup::Event::kWarmupMediaInfoChanged, Variant{{"enable_invite", true}});
   EXPECT_EQ(*Prop(page::kPropInviteButtonVisible), Variant(true));
   EXPECT_EQ(*Prop(page::kPropCopyButtonVisible), Variant(true));
-  Fire681(warmup::Event::kWarmupMediaInfoChanged,
-          Variant{{"enable_invite", true},
-                  {"bit_mask_meeting_info_mask_flag",
-                   orvane_common::utils::kMeetingCodeMaskFlag |
-                       orvane_common::utils::kMeetingUrlMaskFlag}});
+  Fire681(
+      warmup::Event::kWarmupMediaInfoChanged,
+      Variant{{"enable_invite", true},
+              {"bit_mask_meeting_info_mask_flag", orvane_common::utils::kMeetingCodeMaskFlag |
+                                                      orvane_common::utils::kMeetingUrlMaskFlag}});
   EXPECT_EQ(*Prop(page::kPropInviteButtonVisible), Variant(false));
   EXPECT_EQ(*Prop(page::kPropCopyButtonVisible), Variant(false));
   EXPECT_TRUE(host_.log().Contains(6, "hidde meeting."));
@@ -419,7 +422,8 @@ TEST_F(WarmupMediaDownloadTest, ReportsOfOtherPicturesAreIgnoredAndOnlyRequested
   Touch(foreign);
   auto media_sets = CountSets(page::kPropMediaInfo);
 
-  Report(Variant{{"code", 0}, {"url", "https://cdn.example/other.png"}, {"path", foreign.string()}});
+  Report(
+      Variant{{"code", 0}, {"url", "https://cdn.example/other.png"}, {"path", foreign.string()}});
   EXPECT_EQ(*media_sets, 0);
   Report(Variant{{"url", "https://cdn.example/p.png"}, {"path", foreign.string()}, {"code", 0}});
   ASSERT_EQ(*media_sets, 1);
@@ -456,11 +460,11 @@ TEST_F(WarmupMediaDownloadTest, FailedOrUnclearReportsPublishTheRecordWithoutPic
 TEST_F(WarmupMediaEventsTest, HostSignals) {
   Open();
   auto disposed = CountSets(page::kPropDisposeView);
-  Host(fm::kMeetingSessionModelId).Fire(fm::meeting_session::Event::kJoinMeetingComplete,
-                                        Variant{{"result", 5}});
+  Host(fm::kMeetingSessionModelId)
+      .Fire(fm::meeting_session::Event::kJoinMeetingComplete, Variant{{"result", 5}});
   EXPECT_EQ(*disposed, 0);
-  Host(fm::kMeetingSessionModelId).Fire(fm::meeting_session::Event::kWaitingRoomJoined,
-                                        Variant{{"meeting_id", kMeetingId}});
+  Host(fm::kMeetingSessionModelId)
+      .Fire(fm::meeting_session::Event::kWaitingRoomJoined, Variant{{"meeting_id", kMeetingId}});
   EXPECT_EQ(*disposed, 1);
   Fire681(warmup::Event::kRoomJoinComplete, Variant{{"result", 0}});
   EXPECT_EQ(*disposed, 2);
@@ -480,7 +484,8 @@ TEST_F(WarmupMediaEventsTest, HostSignals) {
   EXPECT_EQ(*deactivated, 1);
 
   auto model = std::static_pointer_cast<framework::ModelImpl>(WarmupModel());
-  model->FireEvent(join_meeting::warmup_media_model::Event::kEventFullShowStateUpdate, Variant(true));
+  model->FireEvent(join_meeting::warmup_media_model::Event::kEventFullShowStateUpdate,
+                   Variant(true));
   EXPECT_EQ(*Prop(page::kPropFullShowState), Variant(true));
   model->FireEvent(join_meeting::warmup_media_model::Event::kEventFullShowStateUpdate, Variant(1));
   EXPECT_EQ(*Prop(page::kPropFullShowState), Variant(true));

@@ -25,26 +25,32 @@ struct BaseInfoCase {
 TEST_F(WarmupMediaViewModelTest, UpdateBaseInfoDerivesPlayTypeAndAddresses) {
   Open();
   const BaseInfoCase cases[] = {
-      {"picture", Variant{{"warmup_materials_type", 0}, {"warmup_picture_path_list", List({"p1", "p2"})}},
-       0, 0, "", "", "p1", "", false, "", ""},
+      {"picture",
+       Variant{{"warmup_materials_type", 0}, {"warmup_picture_path_list", List({"p1", "p2"})}}, 0,
+       0, "", "", "p1", "", false, "", ""},
       {"video without addresses falls back to a picture",
-       Variant{{"warmup_materials_type", 1}, {"play_music", 0},
+       Variant{{"warmup_materials_type", 1},
+               {"play_music", 0},
                {"web_warmup_media_path_list", Variant::MakeArray()},
                {"stream_warmup_media_path_list", Variant::MakeArray()}},
        0, 0, "", "", "", "", false, "", ""},
       {"music without a music address",
-       Variant{{"warmup_materials_type", 1}, {"play_music", 1},
+       Variant{{"warmup_materials_type", 1},
+               {"play_music", 1},
                {"warmup_music_path_list", Variant::MakeArray()}},
        0, 2, "", "", "", "", true, "", ""},
       {"music over a picture",
-       Variant{{"warmup_materials_type", 0}, {"play_music", 1},
-               {"warmup_music_path_list", List({"m1"})}, {"warmup_picture_path_list", List({"p1"})}},
+       Variant{{"warmup_materials_type", 0},
+               {"play_music", 1},
+               {"warmup_music_path_list", List({"m1"})},
+               {"warmup_picture_path_list", List({"p1"})}},
        0, 2, "", "", "p1", "m1", true, "m1", "m1"},
       {"stream only",
        Variant{{"warmup_materials_type", 1}, {"stream_warmup_media_path_list", List({"s1", "s2"})}},
        1, 1, "", "s1", "", "", false, "", "s1"},
       {"web video and stream",
-       Variant{{"warmup_materials_type", 1}, {"web_warmup_media_path_list", List({"w1"})},
+       Variant{{"warmup_materials_type", 1},
+               {"web_warmup_media_path_list", List({"w1"})},
                {"stream_warmup_media_path_list", List({"s1"})}},
        1, 1, "w1", "s1", "", "", false, "w1", "s1"},
       {"another type passes through", Variant{{"warmup_materials_type", 3}}, 3, 3, "", "", "", "",
@@ -67,8 +73,8 @@ TEST_F(WarmupMediaViewModelTest, UpdateBaseInfoDerivesPlayTypeAndAddresses) {
     EXPECT_EQ(music_mode, c.music_mode);
     EXPECT_FALSE(unchanged);
     EXPECT_EQ(record, join_meeting::WarmupMediaViewModel::BuildMediaInfo(
-                          c.stream, c.video, c.image, c.music,
-                          c.materials.GetInt32("play_music"), c.play_type));
+                          c.stream, c.video, c.image, c.music, c.materials.GetInt32("play_music"),
+                          c.play_type));
     EXPECT_EQ(vm_->warmup_video_mp4_url(), c.mp4);
     EXPECT_EQ(vm_->warmup_video_m3u8_url(), c.m3u8);
   }
@@ -144,10 +150,10 @@ TEST_F(WarmupMediaRecordsTest, MeetingInformationFillsTheUiRecord) {
   EXPECT_EQ(vm_->join_params().GetString("meeting_code"), "123456789");
   EXPECT_EQ(Ui(page::kUiMeetingCode), "123 456 789");
   EXPECT_EQ(Ui(page::kUiMeetingTheme), "Launch");
-  EXPECT_EQ(Ui(page::kUiMeetingTime),
-            Formatted(framework::TextKind::kAsset, 2065304589,
-                      {{"year", "2024"}, {"month", "01"}, {"day", "02"}, {"hour", "03"},
-                       {"min", "04"}}));
+  EXPECT_EQ(
+      Ui(page::kUiMeetingTime),
+      Formatted(framework::TextKind::kAsset, 2065304589,
+                {{"year", "2024"}, {"month", "01"}, {"day", "02"}, {"hour", "03"}, {"min", "04"}}));
   EXPECT_EQ(Ui(page::kUiMeetingCodeHoverTips), "");
   EXPECT_EQ(Ui(page::kUiLeaveTitle), Asset(282128553));
 }

@@ -1,11 +1,11 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 
+#include "module/join_meeting/viewmodel/warmup_media_view_model_fixture.h"
 #include "orvane/package_upgrade_window_interrupt_helper.h"
 #include "orvane/view_model_bases.h"
 #include "orvanesdk/storage_cache.h"
-#include "module/join_meeting/viewmodel/warmup_media_view_model_fixture.h"
 
 namespace warmup_view_model_test {
 namespace {
@@ -22,8 +22,9 @@ TEST_F(WarmupMediaViewModelTest, PageParamsStartTheWarmupAndAttachSetsUpThePage)
 
   // 16 subscriptions on the models this page listens to.
   size_t subscriptions = WarmupModel()->SubscriptionCount(vm_.get());
-  for (int32_t id : {fm::kWebinarWarmupModelId, fm::kMeetingSessionModelId, fm::kSdkLifecycleModelId,
-                     fm::kDownloadModelId, fm::kAuthModelId, fm::kInMeetingWindowModelId}) {
+  for (int32_t id :
+       {fm::kWebinarWarmupModelId, fm::kMeetingSessionModelId, fm::kSdkLifecycleModelId,
+        fm::kDownloadModelId, fm::kAuthModelId, fm::kInMeetingWindowModelId}) {
     subscriptions += fm::GetAppModuleModel(id)->SubscriptionCount(vm_.get());
   }
   EXPECT_EQ(subscriptions, 16u);
@@ -39,9 +40,9 @@ TEST_F(WarmupMediaViewModelTest, PageParamsStartTheWarmupAndAttachSetsUpThePage)
   auto video = Host(fm::kVideoModelId).CallsOf(fm::video::Cmd::kNotifyWarmupShowing);
   ASSERT_EQ(video.size(), 1u);
   EXPECT_EQ(video[0].input, (Variant{{"warmup_showing", true}}));
-  EXPECT_EQ(orvane::PackageUpgradeWindowInterruptHelper::ActiveInterrupts().count(
-                "WarmupMediaViewModel"),
-            1u);
+  EXPECT_EQ(
+      orvane::PackageUpgradeWindowInterruptHelper::ActiveInterrupts().count("WarmupMediaViewModel"),
+      1u);
   EXPECT_TRUE(util::networkinfo::HasNetworkListener(vm_.get()));
   // The page's parameters carry the join password: logs show it masked only.
   EXPECT_FALSE(host_.log().Contains("join-secret"));
@@ -218,14 +219,15 @@ TEST_F(WarmupMediaViewModelTest, DetachUndoesTheAttach) {
   WarmupModel()->SyncCall(Invoke::kInvokeGetWarmupShowing, nullptr, &showing);
   EXPECT_EQ(showing, Variant(false));
   EXPECT_EQ(WarmupModel()->SubscriptionCount(vm_.get()), 0u);
-  for (int32_t id : {fm::kWebinarWarmupModelId, fm::kMeetingSessionModelId, fm::kSdkLifecycleModelId,
-                     fm::kDownloadModelId, fm::kAuthModelId, fm::kInMeetingWindowModelId}) {
+  for (int32_t id :
+       {fm::kWebinarWarmupModelId, fm::kMeetingSessionModelId, fm::kSdkLifecycleModelId,
+        fm::kDownloadModelId, fm::kAuthModelId, fm::kInMeetingWindowModelId}) {
     EXPECT_EQ(fm::GetAppModuleModel(id)->SubscriptionCount(vm_.get()), 0u) << id;
   }
   EXPECT_FALSE(util::networkinfo::HasNetworkListener(vm_.get()));
-  EXPECT_EQ(orvane::PackageUpgradeWindowInterruptHelper::ActiveInterrupts().count(
-                "WarmupMediaViewModel"),
-            0u);
+  EXPECT_EQ(
+      orvane::PackageUpgradeWindowInterruptHelper::ActiveInterrupts().count("WarmupMediaViewModel"),
+      0u);
   auto video = Host(fm::kVideoModelId).CallsOf(fm::video::Cmd::kNotifyWarmupShowing);
   EXPECT_EQ(video.back().input, (Variant{{"warmup_showing", false}}));
 }
