@@ -240,11 +240,11 @@ TEST_F(WarmupMediaViewModelTest, NetworkLossIsToldOnAttachAndOnChange) {
   EXPECT_EQ(host_.presenter().toasts()[0].duration_ms, 2000);
 
   // A reconnect while offline starts nothing.
-  orvane::NotifyReconnectResult(true);
+  orvane::NotifyReconnectEvent(orvane::ReconnectEvent::kSuccess);
   EXPECT_EQ(Host(fm::kWebinarWarmupModelId).CallCount(warmup::Cmd::kEnterWarmup), 1u);
 
   util::networkinfo::SetActiveNetworkInfo({true});
-  orvane::NotifyReconnectResult(true);
+  orvane::NotifyReconnectEvent(orvane::ReconnectEvent::kSuccess);
   EXPECT_EQ(Host(fm::kWebinarWarmupModelId).CallCount(warmup::Cmd::kEnterWarmup), 2u);
   EXPECT_NE(meeting_service_.DelegateOf(kMeetingId), nullptr);
 
