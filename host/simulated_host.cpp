@@ -617,7 +617,7 @@ void SimulatedHost::AnswerSelectJoinMode(fm::HostModelScript& multi_join_config,
         }
         return false;
       });
-  pre_meeting.SetAnswer(fm::pre_meeting::Cmd::kSelectJoinModeClosed, [](const Variant&, Variant*) {
+  pre_meeting.SetAnswer(fm::pre_meeting::Cmd::kPreMeetingPageLeft, [](const Variant&, Variant*) {
     BASE_LOG(base::log::kLevelInfo) << "join mode page closed without a choice";
     return true;
   });

@@ -248,7 +248,7 @@ TEST_F(SelectJoinModeRoadTest, CancellingTheChoiceReturnsTheJoinPageToIdle) {
   EXPECT_TRUE(Joins().empty());
   auto* pre_meeting = Script(fm::pre_meeting::kModelId);
   ASSERT_NE(pre_meeting, nullptr);
-  EXPECT_EQ(pre_meeting->CallCount(fm::pre_meeting::Cmd::kSelectJoinModeClosed), 1u);
+  EXPECT_EQ(pre_meeting->CallCount(fm::pre_meeting::Cmd::kPreMeetingPageLeft), 1u);
 
   // Asked again (past the join action's repeat threshold), the page opens again.
   QTest::qWait(350);

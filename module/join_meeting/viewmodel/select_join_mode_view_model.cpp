@@ -226,7 +226,7 @@ void SelectJoinModeViewModel::HandleClose() {
   ReportEvent(kReportClose, {});
   PopResult(true, false);
   if (auto pre_meeting = fm::GetAppModuleModel(fm::pre_meeting::kModelId)) {
-    pre_meeting->SyncCall(fm::pre_meeting::Cmd::kSelectJoinModeClosed, nullptr, nullptr);
+    pre_meeting->SyncCall(fm::pre_meeting::Cmd::kPreMeetingPageLeft, nullptr, nullptr);
   }
 }
 

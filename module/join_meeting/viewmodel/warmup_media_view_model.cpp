@@ -323,7 +323,7 @@ void WarmupMediaViewModel::HandleLeaveWarmupMediaModel(const Variant* param) {
   Leave(!stay_away_from_home);
   if (orvanesdk::utils::version_util::IsSaasSdk()) {
     if (auto pre_meeting = fm::GetAppModuleModel(fm::kPreMeetingModelId)) {
-      pre_meeting->SyncCall(fm::pre_meeting::Cmd::kLeaveWarmupMedia, nullptr, nullptr);
+      pre_meeting->SyncCall(fm::pre_meeting::Cmd::kPreMeetingPageLeft, nullptr, nullptr);
     }
   }
 }

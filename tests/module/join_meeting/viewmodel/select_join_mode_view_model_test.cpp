@@ -271,7 +271,7 @@ TEST_F(SelectJoinModeViewModelTest, ASelectionPopsItsChoiceOrEndsThePageLikeAClo
       EXPECT_TRUE(host_->log().Contains(c.log_level, c.log));
     }
     // Only a close tells the host that the page went away unanswered.
-    EXPECT_EQ(PreMeeting().CallCount(fm::pre_meeting::Cmd::kSelectJoinModeClosed), 0u);
+    EXPECT_EQ(PreMeeting().CallCount(fm::pre_meeting::Cmd::kPreMeetingPageLeft), 0u);
   }
 }
 
@@ -281,7 +281,7 @@ TEST_F(SelectJoinModeViewModelTest, CloseReportsThenPopsThenTellsTheHost) {
   host_->analytics().Clear();
   size_t pops_when_told = 99;
   size_t reports_when_told = 99;
-  PreMeeting().SetAnswer(fm::pre_meeting::Cmd::kSelectJoinModeClosed,
+  PreMeeting().SetAnswer(fm::pre_meeting::Cmd::kPreMeetingPageLeft,
                          [&](const Variant&, Variant*) {
                            pops_when_told = host_->navigator().CallsOf("Pop").size();
                            reports_when_told = host_->analytics().Count(kCloseClick);
@@ -293,7 +293,7 @@ TEST_F(SelectJoinModeViewModelTest, CloseReportsThenPopsThenTellsTheHost) {
   vm_->Handle(mode::kActionClose, &with_report);
 
   EXPECT_EQ(Pops(), std::vector<Variant>{Result(true, false)});
-  EXPECT_EQ(PreMeeting().CallCount(fm::pre_meeting::Cmd::kSelectJoinModeClosed), 1u);
+  EXPECT_EQ(PreMeeting().CallCount(fm::pre_meeting::Cmd::kPreMeetingPageLeft), 1u);
   EXPECT_EQ(pops_when_told, 1u);
   EXPECT_EQ(reports_when_told, 1u);
   EXPECT_EQ(host_->analytics().Names(), (std::vector<std::string>{"e#from_the_view", kCloseClick}));

@@ -198,7 +198,7 @@ TEST_F(WarmupMediaViewModelTest, LeaveButtonGoesHomeExceptForAGuestOfTheQuorEdit
       EXPECT_EQ(home[0].stack, framework::kPageStackWarmupToHome);
     }
     EXPECT_EQ(Host(fm::kHostModel513Id).CallCount(fm::model_513::Cmd::kLeaveWarmupMedia), 1u);
-    EXPECT_EQ(Host(fm::kPreMeetingModelId).CallCount(fm::pre_meeting::Cmd::kLeaveWarmupMedia),
+    EXPECT_EQ(Host(fm::kPreMeetingModelId).CallCount(fm::pre_meeting::Cmd::kPreMeetingPageLeft),
               c.saas ? 1u : 0u);
     EXPECT_EQ(*disposed, 1);
     vm_->DetachView();

@@ -10,13 +10,12 @@ inline constexpr int32_t kModelId = 505;
 // Command numbers of SyncCall and P2PCall, each with its input and output keys.
 struct Cmd {
   enum : int32_t {
-    // in: none; out: none; the join-mode page was closed without a choice.
-    kSelectJoinModeClosed = 71,
+    // in: none; out: none; a pre-meeting page was left: the join-mode page closed without
+    // a choice, or the warm-up page left by the SaaS edition (the host's meaning).
+    kPreMeetingPageLeft = 71,
     // in: none; out: {"title", "enable_multi_item", "disable_multi_item", "switch_item"},
     // each item {"title", "desc"}
     kQuerySelectJoinModeTexts = 90,
-    // in: none; out: none; told by the SaaS edition when the warm-up page is left
-    kLeaveWarmupMedia = 71,
   };
 };
 
