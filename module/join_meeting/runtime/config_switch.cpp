@@ -5,16 +5,12 @@
 
 namespace join_meeting {
 
-namespace {
-constexpr int32_t kCallFuncQueryConfigSwitch = 1;
-}  // namespace
-
 base::variant::Variant GetConfigSwitchValue(const std::string& group_id, const std::string& id) {
   base::variant::Variant request{{"group_id", group_id}, {"id", id}};
   base::variant::Variant answer;
   // Without the remote-configuration model every switch reads as unset.
   if (auto model = framework::module::GetAppModuleModel(framework::module::kRemoteConfigModelId)) {
-    model->SyncCall(kCallFuncQueryConfigSwitch, &request, &answer);
+    model->SyncCall(framework::module::remote_config::Cmd::kQueryConfigSwitch, &request, &answer);
   }
   return answer;
 }

@@ -7,12 +7,8 @@
 
 namespace {
 
-constexpr int32_t kEventRemoteConfigUpdate = 1;
-
 std::shared_ptr<framework::Model> RemoteConfigModel() {
-  auto* runtime = framework::module::GetModuleService()->GetAppRuntime();
-  auto* provider = runtime ? runtime->GetModelProvider() : nullptr;
-  return provider ? provider->ModelOf(framework::module::kRemoteConfigModelId) : nullptr;
+  return framework::module::GetAppModuleModel(framework::module::kRemoteConfigModelId);
 }
 
 }  // namespace
@@ -23,7 +19,7 @@ void JoinMeetingAbilityWrapper::Subscribe() {
   auto model = RemoteConfigModel();
   if (!model) return;
   model->SubscribeWithLocation(
-      kEventRemoteConfigUpdate, this,
+      framework::module::remote_config::Event::kRemoteConfigUpdate, this,
       [this](base::variant::Variant* payload) { OnRemoteConfigUpdate(payload); }, FROM_HERE);
 }
 

@@ -12,7 +12,6 @@
 #include "runtime/config_switch.h"
 #include "viewmodel/bool_config.h"
 #include "viewmodel/join_view_model_ids.h"
-#include "viewmodel/unsubscribe_priority_events.h"
 #include "viewmodel/join_view_model_constants.h"
 
 namespace join_meeting {
@@ -26,42 +25,10 @@ namespace {
 
 constexpr int32_t kAuthorizeScene = 13;
 
-// Host model numbers.
-constexpr int32_t kEventJoinMeetingComplete = 1;
-constexpr int32_t kEventMeetingLeft = 26;
-constexpr int32_t kEventRouterToInMeeting = 17;
-constexpr int32_t kEventDissolveComplete = 3;
-constexpr int32_t kEventSelfMoveToWarmupMedia = 35;
-constexpr int32_t kEventShowSelectJoinMode = 42;
-constexpr int32_t kEventJoinMeetingSecondaryVerify = 56;
-constexpr int32_t kEventJoinMeetingSecondaryVerifyComplete = 57;
-constexpr int32_t kEventCorpRealNameVerifyNotify = 1;
-constexpr int32_t kEventIgnoreRealNameVerify = 2;
-constexpr int32_t kEventQueryMeetingItemByCodeComplete = 4;
-constexpr int32_t kEventQueryBriefMeetingItemByCodeComplete = 18;
-constexpr int32_t kEventCheckMeetingEnterpriseOnly = 35;
-constexpr int32_t kEventCheckMeetingInvitedMemberOnly = 89;
-constexpr int32_t kEventCheckGuestIdentityResult = 21;
-constexpr int32_t kEventApplicationMeetingCodeLengthChanged = 11;
-constexpr int32_t kEventRemoteConfigUpdate = 1;
-constexpr int32_t kEventVideoBeautyStateUpdate = 0;
-constexpr int32_t kEventBeautyStateChanged = 418908577;
-constexpr int32_t kEventBeautyTemplateChanged = 0;
-constexpr int32_t kEventOpenBeautySettings = 5;
-constexpr int32_t kEventQuerySecurityVerifyAlertResComplete = 1000000;
-
+// Priorities of the page's priority subscriptions.
 constexpr int32_t kPrioritySecondaryVerify = 101;
 constexpr int32_t kPriorityRealNameVerify = 3;
 constexpr int32_t kPriorityGuestIdentity = 2;
-
-constexpr int32_t kCallFuncIsAuthenticated = 9;
-constexpr int32_t kCallFuncPostAppEvent = 1;
-constexpr int32_t kMeetingSessionCall34 = 34;
-constexpr int32_t kApplicationCall19 = 19;
-constexpr int32_t kVideoCallBeautySupported = 3;
-constexpr int32_t kAppEventJoinPageDetached = 111;
-
-constexpr int32_t kAuthStateAuthorized = 2;
 
 // Texts of the host.
 constexpr uint32_t kTextNotAuthenticated = 0xDF5B367F;
@@ -130,100 +97,99 @@ framework::PriorityEventHandler JoinViewModel::BindPriority(Handler handler) {
   };
 }
 
+void JoinViewModel::Subscribe(const std::shared_ptr<framework::Model>& model, int32_t event,
+                              framework::EventHandler handler, const base::Location& location) {
+  if (!model) return;
+  subscriptions_.Subscribe(model, event, std::move(handler), location);
+  RecordSubscribe(model, subscriber());
+  subscriptions_.AddUndo([this, weak = std::weak_ptr<framework::Model>(model)] {
+    if (auto alive = weak.lock()) RecordClearSubscribe(alive, subscriber());
+  });
+}
+
+bool JoinViewModel::PrioritySubscribe(const std::shared_ptr<framework::Model>& model,
+                                      int32_t event, int32_t priority,
+                                      framework::PriorityEventHandler handler) {
+  if (!subscriptions_.PrioritySubscribe(model, event, priority, std::move(handler))) return false;
+  RecordPrioritySubscribe(model, subscriber());
+  subscriptions_.AddUndo([this, weak = std::weak_ptr<framework::Model>(model)] {
+    if (auto alive = weak.lock()) RecordClearPrioritySubscribe(alive, subscriber());
+  });
+  return true;
+}
+
 void JoinViewModel::OnViewAttached(const Variant* params) {
   BASE_LOG(base::log::kLevelDebug) << "attach: " << static_cast<const void*>(this);
   // A second attach without a detach starts from a clean slate, not from doubled handlers.
-  UnsubscribeHostEvents();
+  subscriptions_.Clear();
 
   AuthorizeViewModelT::OnViewAttached(params);
   join_limit_alert_manager_->SetViewAttached();
   calyx_join_limit_alert_manager_.SetViewAttached();
   if (auto* service = fm::GetModuleService()) service->MarkScene(kHistoricalLoadScene);
 
-  framework::ModelProviderBaseImpl* provider = AppRuntimeModelProvider();
-  if (!provider) return;
-
-  auto plain = [this](const std::shared_ptr<framework::Model>& model, int32_t event,
-                      framework::EventHandler handler, const base::Location& location) {
-    RecordSubscribe(model, subscriber());
-    model->SubscribeWithLocation(event, subscriber(), std::move(handler), location);
-  };
-  auto priority = [this](const std::shared_ptr<framework::PriorityModel>& model, int32_t event,
-                         int32_t level, framework::PriorityEventHandler handler) {
-    RecordPrioritySubscribe(model, subscriber());
-    model->PrioritySubscribe(event, level, subscriber(), std::move(handler));
-  };
-
-  if (auto session = provider->ModelOf(fm::kMeetingSessionModelId)) {
-    plain(session, kEventJoinMeetingComplete, Bind(&JoinViewModel::OnEventJoinMeetingComplete),
-          FROM_HERE);
-    plain(session, kEventMeetingLeft, Bind(&JoinViewModel::OnEventMeetingLeft), FROM_HERE);
-    plain(session, kEventRouterToInMeeting, Bind(&JoinViewModel::OnEventRouterToInMeeting),
-          FROM_HERE);
-    plain(session, kEventDissolveComplete, Bind(&JoinViewModel::OnEventDissolveComplete),
-          FROM_HERE);
-    plain(session, kEventSelfMoveToWarmupMedia, Bind(&JoinViewModel::OnEventSelfMoveToWarmupMedia),
-          FROM_HERE);
-    plain(session, kEventShowSelectJoinMode, Bind(&JoinViewModel::OnEventShowSelectJoinMode),
-          FROM_HERE);
-    if (auto session_priority = std::dynamic_pointer_cast<framework::PriorityModel>(session)) {
-      priority(session_priority, kEventJoinMeetingSecondaryVerify, kPrioritySecondaryVerify,
-               BindPriority(&JoinViewModel::OnPriorityEventJoinMeetingSecondaryVerify));
-      priority(session_priority, kEventJoinMeetingSecondaryVerifyComplete, kPrioritySecondaryVerify,
-               BindPriority(&JoinViewModel::OnPriorityEventJoinMeetingSecondaryVerifyComplete));
+  namespace session = fm::meeting_session;
+  if (auto model = fm::GetAppModuleModel(session::kModelId)) {
+    Subscribe(model, session::Event::kJoinMeetingComplete,
+              Bind(&JoinViewModel::OnEventJoinMeetingComplete), FROM_HERE);
+    Subscribe(model, session::Event::kMeetingLeft, Bind(&JoinViewModel::OnEventMeetingLeft),
+              FROM_HERE);
+    Subscribe(model, session::Event::kRouterToInMeeting,
+              Bind(&JoinViewModel::OnEventRouterToInMeeting), FROM_HERE);
+    Subscribe(model, session::Event::kDissolveComplete,
+              Bind(&JoinViewModel::OnEventDissolveComplete), FROM_HERE);
+    Subscribe(model, session::Event::kSelfMoveToWarmupMedia,
+              Bind(&JoinViewModel::OnEventSelfMoveToWarmupMedia), FROM_HERE);
+    Subscribe(model, session::Event::kShowSelectJoinMode,
+              Bind(&JoinViewModel::OnEventShowSelectJoinMode), FROM_HERE);
+    if (PrioritySubscribe(model, session::Event::kJoinMeetingSecondaryVerify,
+                          kPrioritySecondaryVerify,
+                          BindPriority(&JoinViewModel::OnPriorityEventJoinMeetingSecondaryVerify))) {
+      PrioritySubscribe(
+          model, session::Event::kJoinMeetingSecondaryVerifyComplete, kPrioritySecondaryVerify,
+          BindPriority(&JoinViewModel::OnPriorityEventJoinMeetingSecondaryVerifyComplete));
     }
   }
-  if (auto real_name = std::dynamic_pointer_cast<framework::PriorityModel>(
-          provider->ModelOf(fm::kRealNameVerifyModelId))) {
-    priority(real_name, kEventCorpRealNameVerifyNotify, kPriorityRealNameVerify,
-             BindPriority(&JoinViewModel::OnPriorityEventCorpRealNameVerifyNotify));
-    plain(real_name, kEventIgnoreRealNameVerify, Bind(&JoinViewModel::OnEventIgnoreRealNameVerify),
-          FROM_HERE);
+  namespace real_name = fm::real_name_verify;
+  auto real_name_model = fm::GetAppModuleModel(real_name::kModelId);
+  if (PrioritySubscribe(real_name_model, real_name::Event::kCorpRealNameVerifyNotify,
+                        kPriorityRealNameVerify,
+                        BindPriority(&JoinViewModel::OnPriorityEventCorpRealNameVerifyNotify))) {
+    Subscribe(real_name_model, real_name::Event::kIgnoreRealNameVerify,
+              Bind(&JoinViewModel::OnEventIgnoreRealNameVerify), FROM_HERE);
   }
-  if (auto pre_meeting = provider->ModelOf(fm::kPreMeetingModelId)) {
-    plain(pre_meeting, kEventQueryMeetingItemByCodeComplete,
-          Bind(&JoinViewModel::OnEventQueryMeetingItemByCodeComplete), FROM_HERE);
-    plain(pre_meeting, kEventQueryBriefMeetingItemByCodeComplete,
-          Bind(&JoinViewModel::OnEventQueryBriefMeetingItemByCodeComplete), FROM_HERE);
-  }
-  if (auto identity = provider->ModelOf(fm::kIdentityModelId)) {
-    plain(identity, kEventCheckMeetingEnterpriseOnly,
-          Bind(&JoinViewModel::OnEventCheckMeetingEnterpriseOnly), FROM_HERE);
-    plain(identity, kEventCheckMeetingInvitedMemberOnly,
-          Bind(&JoinViewModel::OnEventCheckMeetingInvitedMemberOnly), FROM_HERE);
-    if (auto identity_priority = std::dynamic_pointer_cast<framework::PriorityModel>(identity)) {
-      priority(identity_priority, kEventCheckGuestIdentityResult, kPriorityGuestIdentity,
-               BindPriority(&JoinViewModel::OnEventCheckGuestIdentityResult));
-    }
-  }
-  if (auto application = provider->ModelOf(fm::kApplicationModelId)) {
-    plain(application, kEventApplicationMeetingCodeLengthChanged,
-          Bind(&JoinViewModel::OnEventApplicationMeetingCodeLengthChanged), FROM_HERE);
-  }
-  if (auto remote_config = provider->ModelOf(fm::kRemoteConfigModelId)) {
-    plain(remote_config, kEventRemoteConfigUpdate, Bind(&JoinViewModel::OnEventRemoteConfigUpdate),
-          FROM_HERE);
-  }
-  if (auto video = provider->ModelOf(fm::kVideoModelId)) {
-    plain(video, kEventVideoBeautyStateUpdate, Bind(&JoinViewModel::OnEventVideoBeautyStateUpdate),
-          FROM_HERE);
-  }
-  if (auto beauty = provider->ModelOf(fm::kBeautyModelId)) {
-    plain(beauty, kEventBeautyStateChanged, Bind(&JoinViewModel::OnEventBeautyTemplateUpdate),
-          FROM_HERE);
-  }
-  if (auto beauty_template = provider->ModelOf(fm::kBeautyTemplateModelId)) {
-    plain(beauty_template, kEventBeautyTemplateChanged,
-          Bind(&JoinViewModel::OnEventBeautyTemplateUpdate), FROM_HERE);
-  }
-  if (auto host513 = provider->ModelOf(fm::kHostModel513Id)) {
-    plain(host513, kEventOpenBeautySettings, Bind(&JoinViewModel::HandleOpenBeautySettings),
-          FROM_HERE);
-  }
-  if (auto security = provider->ModelOf(fm::kSecurityVerifyModelId)) {
-    plain(security, kEventQuerySecurityVerifyAlertResComplete,
-          Bind(&JoinViewModel::OnEventOnQuerySecurityVerifyAlertResComplete), FROM_HERE);
-  }
+  auto pre_meeting = fm::GetAppModuleModel(fm::pre_meeting::kModelId);
+  Subscribe(pre_meeting, fm::pre_meeting::Event::kQueryMeetingItemByCodeComplete,
+            Bind(&JoinViewModel::OnEventQueryMeetingItemByCodeComplete), FROM_HERE);
+  Subscribe(pre_meeting, fm::pre_meeting::Event::kQueryBriefMeetingItemByCodeComplete,
+            Bind(&JoinViewModel::OnEventQueryBriefMeetingItemByCodeComplete), FROM_HERE);
+  auto identity = fm::GetAppModuleModel(fm::identity::kModelId);
+  Subscribe(identity, fm::identity::Event::kCheckMeetingEnterpriseOnly,
+            Bind(&JoinViewModel::OnEventCheckMeetingEnterpriseOnly), FROM_HERE);
+  Subscribe(identity, fm::identity::Event::kCheckMeetingInvitedMemberOnly,
+            Bind(&JoinViewModel::OnEventCheckMeetingInvitedMemberOnly), FROM_HERE);
+  PrioritySubscribe(identity, fm::identity::Event::kCheckGuestIdentityResult,
+                    kPriorityGuestIdentity,
+                    BindPriority(&JoinViewModel::OnEventCheckGuestIdentityResult));
+  Subscribe(fm::GetAppModuleModel(fm::application::kModelId),
+            fm::application::Event::kApplicationMeetingCodeLengthChanged,
+            Bind(&JoinViewModel::OnEventApplicationMeetingCodeLengthChanged), FROM_HERE);
+  Subscribe(fm::GetAppModuleModel(fm::remote_config::kModelId),
+            fm::remote_config::Event::kRemoteConfigUpdate,
+            Bind(&JoinViewModel::OnEventRemoteConfigUpdate), FROM_HERE);
+  Subscribe(fm::GetAppModuleModel(fm::video::kModelId), fm::video::Event::kVideoBeautyStateUpdate,
+            Bind(&JoinViewModel::OnEventVideoBeautyStateUpdate), FROM_HERE);
+  Subscribe(fm::GetAppModuleModel(fm::beauty::kModelId), fm::beauty::Event::kBeautyStateChanged,
+            Bind(&JoinViewModel::OnEventBeautyTemplateUpdate), FROM_HERE);
+  Subscribe(fm::GetAppModuleModel(fm::beauty_template::kModelId),
+            fm::beauty_template::Event::kBeautyTemplateChanged,
+            Bind(&JoinViewModel::OnEventBeautyTemplateUpdate), FROM_HERE);
+  Subscribe(fm::GetAppModuleModel(fm::model_513::kModelId),
+            fm::model_513::Event::kOpenBeautySettings,
+            Bind(&JoinViewModel::HandleOpenBeautySettings), FROM_HERE);
+  Subscribe(fm::GetAppModuleModel(fm::security_verify::kModelId),
+            fm::security_verify::Event::kQuerySecurityVerifyAlertResComplete,
+            Bind(&JoinViewModel::OnEventOnQuerySecurityVerifyAlertResComplete), FROM_HERE);
 
   PublishInitialData();
 }
@@ -269,45 +235,18 @@ void JoinViewModel::PublishInitialData() {
   UpdateBeautySupported();
   OnEventVideoBeautyStateUpdate(nullptr);
   if (auto application = fm::GetAppModuleModel(fm::kApplicationModelId)) {
-    application->SyncCall(kApplicationCall19, nullptr, nullptr);
+    application->SyncCall(fm::application::Cmd::kJoinPageInitialized, nullptr, nullptr);
   }
   UpdateCustomNicknameSwitchData();
 }
 
-void JoinViewModel::UnsubscribeHostEvents() {
-  auto plain = [this](const std::shared_ptr<framework::Model>& model) {
-    if (!model) return;
-    model->Unsubscribe(subscriber());
-    RecordClearSubscribe(model, subscriber());
-  };
-  plain(fm::GetAppModuleModel(fm::kRemoteConfigModelId));
-  plain(fm::GetAppModuleModel(fm::kMeetingSessionModelId));
-  plain(fm::GetAppModuleModel(fm::kPreMeetingModelId));
-  if (auto identity = std::dynamic_pointer_cast<framework::PriorityModel>(
-          fm::GetAppModuleModel(fm::kIdentityModelId))) {
-    identity->PriorityUnsubscribe(subscriber());
-    RecordClearPrioritySubscribe(identity, subscriber());
-  }
-  plain(fm::GetAppModuleModel(fm::kHostModel513Id));
-  for (int32_t model_id : {fm::kRealNameVerifyModelId, fm::kMeetingSessionModelId}) {
-    if (auto model = UnsubscribePriorityEvents(model_id, subscriber())) {
-      RecordClearPrioritySubscribe(model, subscriber());
-    }
-  }
-  for (int32_t model_id :
-       {fm::kRealNameVerifyModelId, fm::kApplicationModelId, fm::kVideoModelId, fm::kBeautyModelId,
-        fm::kBeautyTemplateModelId, fm::kIdentityModelId, fm::kSecurityVerifyModelId}) {
-    plain(AppRuntimeModelOf(model_id));
-  }
-}
-
 void JoinViewModel::OnViewDetached() {
   BASE_LOG(base::log::kLevelDebug) << "detach: " << static_cast<const void*>(this);
-  UnsubscribeHostEvents();
+  subscriptions_.Clear();
 
   if (auto app_event = fm::GetAppModuleModel(fm::kAppEventModelId)) {
-    Variant event{{"event_id", kAppEventJoinPageDetached}, {"from", "JoinViewModel"}};
-    app_event->SyncCall(kCallFuncPostAppEvent, &event, nullptr);
+    Variant event{{"event_id", int32_t{fm::app_event::AppEventId::kJoinPageDetached}}, {"from", "JoinViewModel"}};
+    app_event->SyncCall(fm::app_event::Cmd::kPostAppEvent, &event, nullptr);
   }
 
   int32_t state = GetCurrentState();
@@ -333,7 +272,7 @@ void JoinViewModel::HandleAction(int32_t action, const Variant* param) {
     case kActionHistoryEmptyAreaClick: HandleHistoryEmptyAreaClick(param); break;
     case kActionNotifyJoinPageShown:
       if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
-        session->SyncCall(kMeetingSessionCall34, nullptr, nullptr);
+        session->SyncCall(fm::meeting_session::Cmd::kJoinPageNotice, nullptr, nullptr);
       }
       break;
     case kActionClearCurrentMeetingCode: HandleClearCurrentMeetingCode(param); break;
@@ -350,8 +289,8 @@ void JoinViewModel::HandleAction(int32_t action, const Variant* param) {
     case kActionJoinWithPassword: {
       if (IsHitActionThreshold(kActionJoinWithPassword, param, kJoinWithPasswordThresholdMs)) break;
       RecordLastAction4Threshold(kActionJoinWithPassword);
-      auto auth = AppRuntimeModelOf(fm::kAuthModelId);
-      if (auth && auth->SyncCall(kCallFuncIsAuthenticated, nullptr, nullptr)) {
+      auto auth = fm::GetAppModuleModel(fm::kAuthModelId);
+      if (auth && auth->SyncCall(fm::auth::Cmd::kIsAuthenticated, nullptr, nullptr)) {
         ShowSelectJoinModeIfNeed(param);
       } else {
         ShowToast(0, GetLocalizedString(kTextNotAuthenticated), kToastDurationMs, 0, "", "");
@@ -376,7 +315,7 @@ void JoinViewModel::SetStatefulData(int32_t state, const Variant* data) {
 
 void JoinViewModel::OnAuthorizeStateUpdate(const Variant* params) {
   SetPropValue(kPropAuthorizeState, params ? *params : Variant());
-  if (params && params->GetInt32("auth_state") == kAuthStateAuthorized) {
+  if (params && params->GetInt32("auth_state") == fm::auth::AuthState::kAuthorized) {
     RequeryIfNeeded();
     RejoinAfterSecondaryVerifyIfNeed();
   }
@@ -384,7 +323,7 @@ void JoinViewModel::OnAuthorizeStateUpdate(const Variant* params) {
 
 bool JoinViewModel::IsAuthenticated() const {
   auto auth = fm::GetAppModuleModel(fm::kAuthModelId);
-  return auth && auth->SyncCall(kCallFuncIsAuthenticated, nullptr, nullptr);
+  return auth && auth->SyncCall(fm::auth::Cmd::kIsAuthenticated, nullptr, nullptr);
 }
 
 void JoinViewModel::UpdateBeautySupported() {
@@ -395,7 +334,7 @@ void JoinViewModel::UpdateBeautySupported() {
   Variant request = Variant::MakeMap();
   Variant answer;
   if (auto video = fm::GetAppModuleModel(fm::kVideoModelId)) {
-    video->SyncCall(kVideoCallBeautySupported, &request, &answer);
+    video->SyncCall(fm::video::Cmd::kQueryBeautySupported, &request, &answer);
   }
   SetPropValue(kPropBeautySupported, answer.IsBool() ? answer.ToBool() : false);
 }

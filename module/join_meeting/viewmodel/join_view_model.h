@@ -8,6 +8,7 @@
 #include "base/threading/future.h"
 #include "base/variant/variant.h"
 #include "framework/model.h"
+#include "framework/subscriptions.h"
 #include "framework/view_model.h"
 #include "orvane/join_limit_alert_manager.h"
 #include "orvane/view_model_bases.h"
@@ -91,8 +92,12 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
  private:
   // Life cycle.
   framework::SubscriberId subscriber() const { return this; }
-  void SubscribeHostEvents();
-  void UnsubscribeHostEvents();
+  // Subscribes and records it; the undo of both goes into subscriptions_. A null model
+  // is skipped; PrioritySubscribe is false when |model| takes no priorities.
+  void Subscribe(const std::shared_ptr<framework::Model>& model, int32_t event,
+                 framework::EventHandler handler, const base::Location& location);
+  bool PrioritySubscribe(const std::shared_ptr<framework::Model>& model, int32_t event,
+                         int32_t priority, framework::PriorityEventHandler handler);
   void PublishInitialData();
   template <class Handler>
   framework::EventHandler Bind(Handler handler);
@@ -259,6 +264,9 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
   uint64_t query_call_id_ = 0;
   Variant join_param_for_secondary_verify_;
   std::unique_ptr<Variant> cached_query_meeting_response_;
+
+  // Declared last, so destroyed first: no host event reaches a page being torn down.
+  framework::Subscriptions subscriptions_{subscriber()};
 
   static constexpr uint32_t kDefaultJoinFrom = 4;
 };

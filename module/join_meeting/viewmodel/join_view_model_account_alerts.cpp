@@ -23,7 +23,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 
 namespace {
 
-constexpr int32_t kCallFuncSwitchAccountAndJoin = 78;
 constexpr int32_t kAlertTypeInvited = 1;
 constexpr uint32_t kTextLimitTitle = 0xB28E6EBF;
 constexpr uint32_t kTextInvitedContent = 0xA131CE8B;
@@ -240,7 +239,7 @@ void JoinViewModel::SwitchAccountBtnClick(const Variant& payload) {
                       {"switch_account_corp_id", payload.GetString("account_corp_id")},
                       {"switch_app_uid", payload.GetString("app_uid")},
                       {"join_meeting_code", response_meeting_code_}};
-        pre_meeting->SyncCall(kCallFuncSwitchAccountAndJoin, &input, nullptr);
+        pre_meeting->SyncCall(fm::pre_meeting::Cmd::kSwitchAccountAndJoin, &input, nullptr);
       }
     }
     Variant params = payload;

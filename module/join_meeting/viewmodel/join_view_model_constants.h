@@ -17,7 +17,5 @@ inline constexpr int32_t kAlertTypeWarning = 2;
 inline constexpr int32_t kResultNicknameMissing = 7;
 // "join_from" of the re-join after the user confirmed the certified nickname.
 inline constexpr int32_t kJoinFromCertificationConfirm = 104;
-// kLocalSettingModelId: reads a setting by {"key", "def_value"}.
-inline constexpr int32_t kCallFuncReadSetting = 3;
 
 }  // namespace join_meeting::join_page

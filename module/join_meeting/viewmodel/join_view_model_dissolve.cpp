@@ -18,8 +18,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 
 namespace {
 
-constexpr int32_t kCallFuncDissolveMeeting = 14;
-constexpr int32_t kCallFuncSdkLifecycle15 = 15;
 constexpr int32_t kResultMeetingAlreadyGone = 13651;
 constexpr uint32_t kTextDissolveFailed = 0x41266135;
 
@@ -37,7 +35,7 @@ bool JoinViewModel::DissolveCurrentMeetingAndRejoin(uint64_t meeting_id) {
   Variant input{{"meeting_id", meeting_id}, {"delete_meeting", false}, {"remove_all_users", true}};
   Variant output = Variant::MakeMap();
   auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
-  const bool called = session && session->SyncCall(kCallFuncDissolveMeeting, &input, &output);
+  const bool called = session && session->SyncCall(fm::meeting_session::Cmd::kDissolveMeeting, &input, &output);
   const int32_t result = output.GetInt32("result");
   BASE_LOG(base::log::kLevelDebug) << "dissolve cur meeting " << meeting_id << ", ret " << result
                                    << (called ? "" : ", call failed");
@@ -57,7 +55,7 @@ void JoinViewModel::CancelDissolveCurrentMeetingAndQuit() {
   Variant idle = IdleAfterDissolve();
   SetStatefulData(kStateIdle, &idle);
   if (auto lifecycle = fm::GetAppModuleModel(fm::kSdkLifecycleModelId)) {
-    lifecycle->SyncCall(kCallFuncSdkLifecycle15, nullptr, nullptr);
+    lifecycle->SyncCall(fm::sdk_lifecycle::Cmd::kJoinPageDissolveDeclined, nullptr, nullptr);
   }
 }
 

@@ -17,9 +17,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 
 namespace {
 
-constexpr int32_t kCallFuncQueryHistory = 0;
-constexpr int32_t kCallFuncClearHistory = 2;
-constexpr int32_t kCallFuncHandleClipboardContent = 37;
 constexpr const char* kHistoryType = "meeting_code";
 
 constexpr uint32_t kAssetTextHistoryLabel = 0xAD69688F;
@@ -49,7 +46,7 @@ void JoinViewModel::GenerateHistoryMeetingUiData() {
   auto history = fm::GetAppModuleModel(fm::kMeetingCodeHistoryModelId);
   Variant request = HistoryRequest();
   Variant answer;
-  if (!history || !history->SyncCall(kCallFuncQueryHistory, &request, &answer)) {
+  if (!history || !history->SyncCall(fm::meeting_code_history::Cmd::kQueryHistory, &request, &answer)) {
     BASE_LOG(base::log::kLevelWarning) << "query meeting code history failed";
     return;
   }
@@ -94,7 +91,7 @@ void JoinViewModel::HandleClearHistoryRecordMeeting(const Variant*) {
   SetPropValue(kPropHistoryItems, Variant::MakeArray());
   if (auto history = fm::GetAppModuleModel(fm::kMeetingCodeHistoryModelId)) {
     Variant request = HistoryRequest();
-    history->SyncCall(kCallFuncClearHistory, &request, nullptr);
+    history->SyncCall(fm::meeting_code_history::Cmd::kClearHistory, &request, nullptr);
   }
 }
 
@@ -111,7 +108,7 @@ void JoinViewModel::HandleClipBoardContent(const Variant* param) {
   analytics::LogEvent("e#join_meeting#copy_meetingcode#click");
   auto pre_meeting = fm::GetAppModuleModel(fm::kPreMeetingModelId);
   Variant answer;
-  if (pre_meeting && pre_meeting->SyncCall(kCallFuncHandleClipboardContent, param, &answer)) {
+  if (pre_meeting && pre_meeting->SyncCall(fm::pre_meeting::Cmd::kHandleClipboardContent, param, &answer)) {
     SetPropValue(kPropClipboardAnswer, std::move(answer));
   }
 }

@@ -22,8 +22,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 namespace {
 
 constexpr const char* kSelectJoinModeUri = "orvane://page/premeeting/select_join_mode";
-constexpr int32_t kCallFuncAnswerSelectJoinMode = 74;
-constexpr int32_t kCallFuncJoinMeetingWithJoinMode = 99;
 constexpr int32_t kPurposeTypeSelectJoinMode = 6;
 constexpr int32_t kResultSelectJoinMode = 13450;
 constexpr uint32_t kAssetTextSelectModeError = 0x875E8BBA;
@@ -49,9 +47,7 @@ void BackToIdleAfterCancel(JoinViewModel& view_model) {
 }
 
 std::shared_ptr<framework::Model> SessionModel() {
-  auto* runtime = orvane_common::utils::GetAppModuleRuntime();
-  auto* provider = runtime ? runtime->GetModelProvider() : nullptr;
-  return provider ? provider->ModelOf(fm::kMeetingSessionModelId) : nullptr;
+  return fm::GetAppModuleModel(fm::kMeetingSessionModelId);
 }
 
 }  // namespace
@@ -114,7 +110,7 @@ void JoinViewModel::DoShowSelectJoinMode(const Variant& choice) {
     // Set before the call so a synchronous answer is taken as this page's join.
     self->is_join_request_ = true;
     auto session = SessionModel();
-    if (session && session->SyncCall(kCallFuncJoinMeetingWithJoinMode, &request, nullptr)) {
+    if (session && session->SyncCall(fm::meeting_session::Cmd::kJoinMeetingWithJoinMode, &request, nullptr)) {
       return;
     }
     // Refused: no join of this page is outstanding any more.
@@ -140,7 +136,7 @@ void JoinViewModel::OnEventShowSelectJoinMode(const Variant* params) {
     if (IsCancelled(result)) BackToIdleAfterCancel(*self);
     if (auto session = SessionModel()) {
       Variant answer = result;
-      session->SyncCall(kCallFuncAnswerSelectJoinMode, &answer, nullptr);
+      session->SyncCall(fm::meeting_session::Cmd::kAnswerSelectJoinMode, &answer, nullptr);
     }
   });
 }

@@ -30,12 +30,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 
 namespace {
 
-constexpr int32_t kCallFuncIsInMeeting = 0;
-constexpr int32_t kCallFuncJoinMeeting = 12;
-constexpr int32_t kCallFuncCancelJoinMeeting = 24;
-constexpr int32_t kCallFuncSetJoinMeetingBeginByClick = 48;
-constexpr int32_t kCallFuncSaveNickname = 1;
-
 constexpr int32_t kResultAlreadyInMeeting = 8;
 constexpr int32_t kJoinPurposeJoinPage = 2;
 
@@ -101,7 +95,7 @@ void JoinViewModel::JoinMeetingWithLogin(const Variant* param) {
   UpdateButtonStates(payload);
 
   auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
-  if (session && session->SyncCall(kCallFuncIsInMeeting, nullptr, nullptr) &&
+  if (session && session->SyncCall(fm::meeting_session::Cmd::kIsInMeeting, nullptr, nullptr) &&
       orvane_common::utils::pip::IsAllowSwitchAllMeeting() &&
       orvane_common::utils::IsInSameMeeting(payload)) {
     Variant error{{"result", kResultAlreadyInMeeting},
@@ -154,7 +148,7 @@ void JoinViewModel::ClearPerAttemptJoinParams() {
 void JoinViewModel::SetJoinMeetingBeginByClick() {
   if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
     Variant input{{"join_meeting_begin_by_click", true}};
-    session->SyncCall(kCallFuncSetJoinMeetingBeginByClick, &input, nullptr);
+    session->SyncCall(fm::meeting_session::Cmd::kSetJoinMeetingBeginByClick, &input, nullptr);
   }
 }
 
@@ -168,7 +162,7 @@ void JoinViewModel::HandleCancelJoinMeeting(const Variant*) {
   if (join_limit_alert_manager_->IsJoinHeldByLimitAlert()) return;
   auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
   Variant output = Variant::MakeMap();
-  if (session && session->SyncCall(kCallFuncCancelJoinMeeting, nullptr, &output)) {
+  if (session && session->SyncCall(fm::meeting_session::Cmd::kCancelJoinMeeting, nullptr, &output)) {
     SetStatefulData(kStateJoinCancelled, &output);
     return;
   }
@@ -243,7 +237,7 @@ void JoinViewModel::InternalJoin(Variant& join_params) {
   UpdateCustomNicknameData(&join_params);
   if (auto history = fm::GetAppModuleModel(fm::kNicknameHistoryModelId)) {
     Variant save{{"nickname", nickname}};
-    history->SyncCall(kCallFuncSaveNickname, &save, nullptr);
+    history->SyncCall(fm::nickname_history::Cmd::kSaveNickname, &save, nullptr);
   }
   join_params.Set("camera_adapt", false);
   join_params.Set("purpose_type", kJoinPurposeJoinPage);
@@ -276,10 +270,8 @@ void JoinViewModel::JoinMeeting(Variant params) {
   join_param_for_secondary_verify_ = params;
   params.Set("support_secondary_verify", true);
   Variant output = Variant::MakeMap();
-  auto* runtime = orvane_common::utils::GetAppModuleRuntime();
-  auto* provider = runtime ? runtime->GetModelProvider() : nullptr;
-  auto session = provider ? provider->ModelOf(fm::kMeetingSessionModelId) : nullptr;
-  if (session && session->SyncCall(kCallFuncJoinMeeting, &params, &output)) {
+  auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
+  if (session && session->SyncCall(fm::meeting_session::Cmd::kJoinMeeting, &params, &output)) {
     is_join_request_ = true;
     return;
   }

@@ -22,11 +22,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 
 namespace {
 
-constexpr int32_t kCallFuncQueryMeetingItemByCode = 4;
-constexpr int32_t kCallFuncCancelQueryMeetingItem = 7;
-constexpr int32_t kCallFuncIsQueryingMeetingItem = 11;
-constexpr int32_t kCallFuncQueryBriefMeetingItemByCode = 41;
-
 constexpr int32_t kQueryPurposeJoin = 2;
 constexpr uint64_t kQueryFlags = 21;
 
@@ -68,7 +63,7 @@ void JoinViewModel::HandleQueryMeetingItemByCode(const Variant* code) {
   if (pre_meeting) {
     Variant request{{"call_id", query_call_id_}};
     Variant answer;
-    pre_meeting->P2PCall(subscriber(), kCallFuncIsQueryingMeetingItem, &request, &answer);
+    pre_meeting->P2PCall(subscriber(), fm::pre_meeting::Cmd::kIsQueryingMeetingItem, &request, &answer);
     in_flight = answer.GetBool("result");
   }
   if (in_flight) {
@@ -98,13 +93,13 @@ void JoinViewModel::HandleQueryMeetingItemByCode(const Variant* code) {
   bool accepted = false;
   if (pre_meeting) {
     Variant cancel{{"call_id", query_call_id_}};
-    pre_meeting->P2PCall(subscriber(), kCallFuncCancelQueryMeetingItem, &cancel, nullptr);
+    pre_meeting->P2PCall(subscriber(), fm::pre_meeting::Cmd::kCancelQueryMeetingItem, &cancel, nullptr);
     Variant request = Variant::MakeMap();
     request.Set("meeting_code", querying_code_);
     request.Set("purpose_type", kQueryPurposeJoin);
     request.Set("query_flags", kQueryFlags);
     accepted =
-        pre_meeting->P2PCall(subscriber(), kCallFuncQueryMeetingItemByCode, &request, &output);
+        pre_meeting->P2PCall(subscriber(), fm::pre_meeting::Cmd::kQueryMeetingItemByCode, &request, &output);
   }
   if (!output.IsMap()) output = Variant::MakeMap();
   if (!output.HasKey("call_id")) BASE_LOG(base::log::kLevelError) << "must be has key call_id";
@@ -272,7 +267,7 @@ void JoinViewModel::HandleQueryBriefMeetingItemByCode(const Variant* code) {
   analytics::LogEvent("join_view_query_brief_meeting_info");
   BASE_LOG(base::log::kLevelDebug) << "query brief code = " << CodeForLog(code);
   if (auto pre_meeting = fm::GetAppModuleModel(fm::kPreMeetingModelId)) {
-    pre_meeting->P2PCall(subscriber(), kCallFuncQueryBriefMeetingItemByCode, code, nullptr);
+    pre_meeting->P2PCall(subscriber(), fm::pre_meeting::Cmd::kQueryBriefMeetingItemByCode, code, nullptr);
   }
 }
 

@@ -19,8 +19,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 
 namespace {
 
-constexpr int32_t kCallFuncQueryAuthData = 3;
-constexpr int32_t kAuthTypeVisitor = 2;
 constexpr int32_t kWrongPasswordToastFlag = 1;
 
 constexpr uint32_t kTextDialogTitle = 0x807DE3A5;
@@ -36,8 +34,8 @@ constexpr uint32_t kRememberedPassword = 1;
 bool JoinViewModel::IsSignedInUser() const {
   auto auth = fm::GetAppModuleModel(fm::kAuthModelId);
   Variant data = Variant::MakeMap();
-  return auth && auth->SyncCall(kCallFuncQueryAuthData, nullptr, &data) &&
-         data.GetInt32("auth_type") != kAuthTypeVisitor;
+  return auth && auth->SyncCall(fm::auth::Cmd::kQueryAuthData, nullptr, &data) &&
+         data.GetInt32("auth_type") != fm::auth::AuthType::kVisitor;
 }
 
 void JoinViewModel::SetPasswordDialogTexts() {

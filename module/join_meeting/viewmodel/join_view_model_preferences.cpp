@@ -26,17 +26,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 
 namespace {
 
-constexpr int32_t kCallFuncWriteSetting = 4;
-constexpr int32_t kCallFuncQueryAuthData = 3;
-constexpr int32_t kCallFuncQueryAccountNickname = 12;
-constexpr int32_t kCallFuncSetBeautyEnable = 952925468;
-constexpr int32_t kVideoCallBeautyMode = 1;
-constexpr int32_t kVideoCallBeautyOnModeZero = 4;
-constexpr int32_t kVideoCallBeautyOnOtherMode = 14;
-constexpr int32_t kVideoCallBeautyFilterOn = 31;
-constexpr int32_t kVideoCallBeautyDefaultModeZero = 32;
-constexpr int32_t kVideoCallBeautyFilterOff = 35;
-
 constexpr const char* kCustomNicknameKey = "meeting.custom_nickname";
 constexpr const char* kBeautyDefaultAppliedKey = "video.ai.beauty.filter.did.SET.default";
 constexpr const char* kSettingPageUri = "orvane://page/setting";
@@ -50,7 +39,7 @@ void WriteSetting(const std::string& key, Variant value) {
   if (!settings) return;
   Variant request = Variant::MakeMap();
   request.Set(key, std::move(value));
-  settings->SyncCall(kCallFuncWriteSetting, &request, nullptr);
+  settings->SyncCall(fm::local_setting::Cmd::kWriteSetting, &request, nullptr);
 }
 
 void VideoCall(int32_t cmd, Variant* out = nullptr) {
@@ -64,20 +53,21 @@ std::string JoinViewModel::DoGetCustomNickname() {
   if (auto settings = fm::GetAppModuleModel(fm::kLocalSettingModelId)) {
     Variant request{{"key", kCustomNicknameKey}, {"def_value", ""}};
     Variant value;
-    if (settings->SyncCall(kCallFuncReadSetting, &request, &value)) nickname = value.ToString();
+    if (settings->SyncCall(fm::local_setting::Cmd::kReadSetting, &request, &value)) nickname = value.ToString();
   }
   BASE_LOG(base::log::kLevelDebug) << "nickname " << util::convert::ConvertSensitiveMask(nickname);
   if (!nickname.empty()) return nickname;
   auto auth = fm::GetAppModuleModel(fm::kAuthModelId);
   if (!auth) return nickname;
   Variant auth_data;
-  auth->SyncCall(kCallFuncQueryAuthData, nullptr, &auth_data);
-  if (auth_data.GetInt32("auth_state") != 2 || auth_data.GetInt32("auth_type") != 1) {
+  auth->SyncCall(fm::auth::Cmd::kQueryAuthData, nullptr, &auth_data);
+  if (auth_data.GetInt32("auth_state") != fm::auth::AuthState::kAuthorized ||
+      auth_data.GetInt32("auth_type") != fm::auth::AuthType::kAccount) {
     return nickname;
   }
   if (auto profile = fm::GetAppModuleModel(fm::kAccountProfileModelId)) {
     Variant account;
-    profile->SyncCall(kCallFuncQueryAccountNickname, nullptr, &account);
+    profile->SyncCall(fm::account_profile::Cmd::kQueryAccountNickname, nullptr, &account);
     nickname = account.GetString("nick_name");
   }
   return nickname;
@@ -105,7 +95,7 @@ void JoinViewModel::UpdateCustomNicknameData(const Variant* params) {
 
 bool JoinViewModel::IsBeautyModeZero() {
   Variant mode;
-  VideoCall(kVideoCallBeautyMode, &mode);
+  VideoCall(fm::video::Cmd::kQueryBeautyMode, &mode);
   return mode.ToInt32() == 0;
 }
 
@@ -121,9 +111,9 @@ void JoinViewModel::HandleBeautyCheckChanged(const Variant* param) {
   } else {
     if (auto beauty = fm::GetAppModuleModel(fm::kBeautyModelId)) {
       Variant request{{"beauty_enable", on}};
-      beauty->SyncCall(kCallFuncSetBeautyEnable, &request, nullptr);
+      beauty->SyncCall(fm::beauty::Cmd::kSetBeautyEnable, &request, nullptr);
     }
-    VideoCall(on ? kVideoCallBeautyFilterOn : kVideoCallBeautyFilterOff);
+    VideoCall(on ? fm::video::Cmd::kBeautyFilterOn : fm::video::Cmd::kBeautyFilterOff);
   }
   analytics::LogEventWithProperty("e#join_meeting#open_beauty#click", "is_enable",
                                   analytics::BoolText(on));
@@ -135,12 +125,12 @@ void JoinViewModel::OnEventVideoBeautyStateUpdate(const Variant*) {
     return;
   }
   Variant state;
-  VideoCall(IsBeautyModeZero() ? kVideoCallBeautyOnModeZero : kVideoCallBeautyOnOtherMode, &state);
+  VideoCall(IsBeautyModeZero() ? fm::video::Cmd::kQueryBeautyOnModeZero : fm::video::Cmd::kQueryBeautyOnOtherMode, &state);
   SetPropValue(kPropBeautyOn, state.IsBool() && state.ToBool());
   if (beauty_default_applied_) return;
   beauty_default_applied_ = true;
   WriteSetting(kBeautyDefaultAppliedKey, true);
-  VideoCall(IsBeautyModeZero() ? kVideoCallBeautyDefaultModeZero : kVideoCallBeautyFilterOn);
+  VideoCall(IsBeautyModeZero() ? fm::video::Cmd::kApplyBeautyDefaultModeZero : fm::video::Cmd::kBeautyFilterOn);
 }
 
 void JoinViewModel::OnEventBeautyTemplateUpdate(const Variant*) {

@@ -26,7 +26,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 
 namespace {
 
-constexpr int32_t kCallFuncQuerySecurityVerifyAlertRes = 3;
 constexpr int32_t kSecurityVerifyKeyTypeMeetingId = 1;
 constexpr uint64_t kSecurityVerifyRequired = 0x1;
 
@@ -59,7 +58,7 @@ void JoinViewModel::DoHandlePrerequisiteChecked(const Variant* response) {
     query.Set("security_verification_type", verify_type);
     query.Set("meeting_item", item);
     if (auto security = fm::GetAppModuleModel(fm::kSecurityVerifyModelId)) {
-      security->SyncCall(kCallFuncQuerySecurityVerifyAlertRes, &query, nullptr);
+      security->SyncCall(fm::security_verify::Cmd::kQuerySecurityVerifyAlertRes, &query, nullptr);
     }
     return;
   }

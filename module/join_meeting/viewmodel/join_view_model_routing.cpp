@@ -22,11 +22,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 namespace {
 
 constexpr const char* kWarmupMediaUri = "orvane://page/warmup_media";
-constexpr int32_t kWarmupCallSetPageParams = 3;
-constexpr int32_t kWarmupCallIsSameMeeting = 4;
-constexpr int32_t kWarmupCallIsPageShowing = 6;
-constexpr int32_t kWarmupCallSetJoinParams = 7;
-constexpr int32_t kWarmupCallPageShown = 9;
 constexpr int32_t kRoomTypeWaiting = 1;
 constexpr uint32_t kTextOtherWarmupTitle = 0x645A07FD;
 
@@ -71,9 +66,9 @@ void JoinViewModel::OnEventSelfMoveToWarmupMedia(const Variant* params) {
                                    << " meeting_code = :" << meeting_code.ToLogString();
   DismissPasswordDialog();
 
-  const bool showing = WarmupCall(kWarmupCallIsPageShowing, nullptr);
+  const bool showing = WarmupCall(fm::webinar_warmup::Cmd::kIsPageShowing, nullptr);
   Variant same_input{{"meeting_id", meeting_id}};
-  const bool same = WarmupCall(kWarmupCallIsSameMeeting, &same_input);
+  const bool same = WarmupCall(fm::webinar_warmup::Cmd::kIsSameMeeting, &same_input);
 
   Variant page = *join_params_;
   page.Set("meeting_id", meeting_id);
@@ -81,7 +76,7 @@ void JoinViewModel::OnEventSelfMoveToWarmupMedia(const Variant* params) {
 
   if (!showing) {
     join_params_->Set("meeting_id", meeting_id);
-    WarmupCall(kWarmupCallSetJoinParams, join_params_.get());
+    WarmupCall(fm::webinar_warmup::Cmd::kSetJoinParams, join_params_.get());
     SetStatefulData(kStateToWarmup, nullptr);
     OpenWarmupMediaPage(std::move(page));
     return;
@@ -116,8 +111,8 @@ void JoinViewModel::OnEventSelfMoveToWarmupMedia(const Variant* params) {
             << ", meeting_code " << page.Get("meeting_code").ToLogString();
         auto navigator = fm::Navigator::Of(self->context(), framework::kPageStackOwn);
         navigator.PopOther(kWarmupMediaUri);
-        WarmupCall(kWarmupCallSetJoinParams, &page);
-        WarmupCall(kWarmupCallSetPageParams, &page);
+        WarmupCall(fm::webinar_warmup::Cmd::kSetJoinParams, &page);
+        WarmupCall(fm::webinar_warmup::Cmd::kSetPageParams, &page);
         self->SetStatefulData(kStateToWarmup, nullptr);
         navigator.Push(kWarmupMediaUri, page);
         self->NotifyWarmupPageShown();
@@ -129,6 +124,6 @@ void JoinViewModel::OpenWarmupMediaPage(Variant page) {
   fm::Navigator::Of(context(), framework::kPageStackOwn).Push(kWarmupMediaUri, page);
 }
 
-void JoinViewModel::NotifyWarmupPageShown() { WarmupCall(kWarmupCallPageShown, nullptr); }
+void JoinViewModel::NotifyWarmupPageShown() { WarmupCall(fm::webinar_warmup::Cmd::kPageShown, nullptr); }
 
 }  // namespace join_meeting

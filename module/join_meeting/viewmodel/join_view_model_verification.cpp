@@ -21,10 +21,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 
 namespace {
 
-constexpr int32_t kCallFuncGuestIdentityArrived = 34;
-constexpr int32_t kCallFuncJoinMeeting = 12;
-constexpr int32_t kCallFuncRequestLawfulAgreement = 0;
-constexpr int32_t kAuthStateAuthorized = 2;
 constexpr const char* kGuestLawfulAgreeKey = "meeting.guest_lawful_agree";
 constexpr const char* kGuestJoinPageUri = "orvane://page/guest_join_meeting";
 
@@ -33,7 +29,7 @@ bool ReadGuestLawfulAgreed() {
   if (!settings) return false;
   Variant request{{"key", kGuestLawfulAgreeKey}, {"def_value", false}};
   Variant value;
-  if (!settings->SyncCall(kCallFuncReadSetting, &request, &value)) return false;
+  if (!settings->SyncCall(fm::local_setting::Cmd::kReadSetting, &request, &value)) return false;
   return value.ToBool(false);
 }
 
@@ -47,7 +43,7 @@ void SetState(JoinViewModel& page, int32_t state, Variant data) {
 void JoinViewModel::OnEventCheckGuestIdentityResult(Variant* params, bool& handled) {
   handled = false;
   if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
-    session->SyncCall(kCallFuncGuestIdentityArrived, nullptr, nullptr);
+    session->SyncCall(fm::meeting_session::Cmd::kJoinPageNotice, nullptr, nullptr);
   }
   SetState(*this, kStateJoining, Variant::MakeMap());
   GuestPreJoin(params);
@@ -66,7 +62,7 @@ void JoinViewModel::GuestPreJoin(Variant* params) {
   if (params) request.Set("meeting_code", params->GetString("meeting_code"));
   Variant output = Variant::MakeMap();
   auto lawful = fm::GetAppModuleModel(fm::kLawfulAgreementModelId);
-  if (lawful && lawful->SyncCall(kCallFuncRequestLawfulAgreement, &request, &output)) return;
+  if (lawful && lawful->SyncCall(fm::lawful_agreement::Cmd::kRequestLawfulAgreement, &request, &output)) return;
   SetState(*this, kStateJoinFailed, output);
 }
 
@@ -76,7 +72,7 @@ void JoinViewModel::GuestJoinMeeting(Variant* params) {
   fm::Navigator::Of(context(), framework::kPageStackOwn).PopOther(kGuestJoinPageUri);
   Variant output = Variant::MakeMap();
   auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
-  if (session && session->SyncCall(kCallFuncJoinMeeting, params, &output)) {
+  if (session && session->SyncCall(fm::meeting_session::Cmd::kJoinMeeting, params, &output)) {
     is_join_request_ = true;
     SetState(*this, kStateJoining, output);
     return;
@@ -168,7 +164,7 @@ void JoinViewModel::RejoinAfterSecondaryVerifyIfNeed() {
     return;
   }
   auto auth = orvanesdk::utils::service::GetAuthService();
-  if (!auth || auth->GetAuthorizationState() != kAuthStateAuthorized) {
+  if (!auth || auth->GetAuthorizationState() != fm::auth::AuthState::kAuthorized) {
     BASE_LOG(base::log::kLevelDebug) << "is not authed";
     return;
   }

@@ -12,7 +12,6 @@
 #include "orvane_common/utils/login.h"
 #include "util/stringhelp.h"
 #include "viewmodel/select_account_join_view_model_ids.h"
-#include "viewmodel/unsubscribe_priority_events.h"
 
 namespace join_meeting {
 
@@ -50,15 +49,13 @@ void SelectAccountJoinViewModel::InitState() {
 
 void SelectAccountJoinViewModel::OnViewAttached(const Variant* params) {
   StatefulViewModel::OnViewAttached(params);
-  framework::ModelProviderBaseImpl* provider = AppRuntimeModelProvider();
-  if (!provider) return;
   // A second attach without a detach does not double the handlers.
   subscriptions_.Clear();
-  subscriptions_.Subscribe(provider->ModelOf(fm::pre_meeting::kModelId),
+  subscriptions_.Subscribe(fm::GetAppModuleModel(fm::kPreMeetingModelId),
                            fm::pre_meeting::Event::kQueryPstnToMeetingComplete,
                            Bind(&SelectAccountJoinViewModel::OnQueryPstnToMeetingComplete),
                            FROM_HERE);
-  auto identity = provider->ModelOf(fm::identity::kModelId);
+  auto identity = fm::GetAppModuleModel(fm::kIdentityModelId);
   subscriptions_.Subscribe(identity, fm::identity::Event::kRequestIdentityListFinished,
                            Bind(&SelectAccountJoinViewModel::OnEventRequestIdentityListFinished),
                            FROM_HERE);

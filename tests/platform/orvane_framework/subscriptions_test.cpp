@@ -18,6 +18,21 @@ const char kOther = 0;
 constexpr int32_t kEvent = 3;
 constexpr int32_t kSecondEvent = 4;
 
+TEST(SubscriptionsTest, AddedUndoRunsOnClearAndOnDestructionOnce) {
+  int undone = 0;
+  {
+    framework::Subscriptions subscriptions(&kSubscriber);
+    subscriptions.AddUndo([&] { ++undone; });
+    EXPECT_TRUE(subscriptions.empty());  // bookkeeping is no subscription
+    subscriptions.Clear();
+    EXPECT_EQ(undone, 1);
+    subscriptions.Clear();
+    EXPECT_EQ(undone, 1);
+    subscriptions.AddUndo([&] { ++undone; });
+  }
+  EXPECT_EQ(undone, 2);
+}
+
 TEST(SubscriptionsTest, ClearRemovesWhatWasSubscribedAndNothingElse) {
   auto model = std::make_shared<TestModel>();
   int mine = 0;

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "base/location.h"
 #include "framework/dispose_bag.h"
@@ -26,6 +28,10 @@ class Subscriptions {
   // False, with nothing subscribed, when |model| is null or takes no priorities.
   bool PrioritySubscribe(const std::shared_ptr<Model>& model, int32_t event, int32_t priority,
                          PriorityEventHandler handler);
+
+  // Runs |undo| on Clear together with the subscriptions' own undo: for bookkeeping that
+  // must follow them, such as a view model's subscription records.
+  void AddUndo(std::function<void()> undo) { undo_.AddDisposable(std::move(undo)); }
 
   void Clear();
   size_t size() const { return count_; }

@@ -6,7 +6,7 @@
 
 #include "module/join_meeting/viewmodel/join_view_model_fixture.h"
 #include "orvane_common/utils/context.h"
-#include "viewmodel/unsubscribe_priority_events.h"
+#include "framework/subscriptions.h"
 
 namespace join_view_model_test {
 namespace {
@@ -504,29 +504,39 @@ TEST_F(JoinViewModelLifeCycleTest, DelegateAnswersForThePage) {
   EXPECT_TRUE(pushes[0].value.IsNull());
 }
 
-TEST(UnsubscribePriorityEventsTest, RemovesOnlyThePrioritySubscriptionsOfTheSubscriber) {
+// The host-model side of the page's subscriptions: its priority ones go without taking
+// along a plain one made elsewhere or another subscriber's.
+TEST(PageSubscriptionsTest, ClearRemovesOnlyThePrioritySubscriptionsItMade) {
+  namespace session = fm::meeting_session;
   ScriptedHost host;
-  auto session = std::dynamic_pointer_cast<framework::PriorityModel>(
-      fm::GetAppModuleModel(fm::kMeetingSessionModelId));
-  ASSERT_NE(session, nullptr);
+  auto model = fm::GetAppModuleModel(session::kModelId);
+  ASSERT_NE(std::dynamic_pointer_cast<framework::PriorityModel>(model), nullptr);
   int page = 0;
   int other = 0;
-  session->PrioritySubscribe(56, 101, &page, [](Variant*, bool&) {});
-  session->PrioritySubscribe(57, 101, &page, [](Variant*, bool&) {});
-  session->Subscribe(1, &page, [](Variant*) {});
-  session->PrioritySubscribe(56, 101, &other, [](Variant*, bool&) {});
+  framework::Subscriptions subscriptions(&page);
+  EXPECT_TRUE(subscriptions.PrioritySubscribe(model, session::Event::kJoinMeetingSecondaryVerify,
+                                              101, [](Variant*, bool&) {}));
+  EXPECT_TRUE(subscriptions.PrioritySubscribe(
+      model, session::Event::kJoinMeetingSecondaryVerifyComplete, 101, [](Variant*, bool&) {}));
+  model->Subscribe(session::Event::kJoinMeetingComplete, &page, [](Variant*) {});
+  std::dynamic_pointer_cast<framework::PriorityModel>(model)->PrioritySubscribe(
+      session::Event::kJoinMeetingSecondaryVerify, 101, &other, [](Variant*, bool&) {});
 
-  auto answered = join_meeting::UnsubscribePriorityEvents(fm::kMeetingSessionModelId, &page);
-  EXPECT_EQ(answered, session);
-  EXPECT_EQ(session->SubscriptionCount(&page), 1u);  // the plain one stays
-  EXPECT_EQ(session->SubscriptionCount(&other), 1u);
+  subscriptions.Clear();
+  EXPECT_EQ(model->SubscriptionCount(&page), 1u);  // the plain one stays
+  EXPECT_EQ(model->SubscriptionCount(&other), 1u);
 
-  // A model without priorities, or none at all, answers null.
-  EXPECT_EQ(join_meeting::UnsubscribePriorityEvents(fm::kPreMeetingModelId, &page), nullptr);
+  // A model without priorities, or none at all, takes no priority subscription.
+  EXPECT_FALSE(subscriptions.PrioritySubscribe(fm::GetAppModuleModel(fm::pre_meeting::kModelId),
+                                               fm::pre_meeting::Event::kQueryMeetingItemByCodeComplete,
+                                               101, [](Variant*, bool&) {}));
   host.RemoveModel(fm::kRealNameVerifyModelId);
-  EXPECT_EQ(join_meeting::UnsubscribePriorityEvents(fm::kRealNameVerifyModelId, &page), nullptr);
-  session->Unsubscribe(&page);
-  session->PriorityUnsubscribe(&other);
+  EXPECT_FALSE(subscriptions.PrioritySubscribe(
+      fm::GetAppModuleModel(fm::real_name_verify::kModelId),
+      fm::real_name_verify::Event::kCorpRealNameVerifyNotify, 101, [](Variant*, bool&) {}));
+  EXPECT_TRUE(subscriptions.empty());
+  model->Unsubscribe(&page);
+  std::dynamic_pointer_cast<framework::PriorityModel>(model)->PriorityUnsubscribe(&other);
 }
 
 }  // namespace

@@ -15,4 +15,12 @@ struct Cmd {
   };
 };
 
+// Ids of the app events posted with Cmd::kPostAppEvent.
+struct AppEventId {
+  enum : int32_t {
+    // the join page's view went away
+    kJoinPageDetached = 111,
+  };
+};
+
 }  // namespace framework::module::app_event

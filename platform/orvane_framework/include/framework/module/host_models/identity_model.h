@@ -21,10 +21,16 @@ struct Cmd {
 // Event numbers, each with its payload keys.
 struct Event {
   enum : int32_t {
+    // priority; {"result", ...}
+    kCheckGuestIdentityResult = 21,
     // {"need_refresh_identity_list"}
     kRequestIdentityListFinished = 26,
+    // {"meeting_code", "corp_id", "account_corp_id", "app_uid", ...}
+    kCheckMeetingEnterpriseOnly = 35,
     // payload not read; the select-account page closes
     kCloseSelectAccountPage = 77,
+    // {"meeting_code", "corp_id", "account_corp_id", "app_uid", ...}
+    kCheckMeetingInvitedMemberOnly = 89,
   };
 };
 

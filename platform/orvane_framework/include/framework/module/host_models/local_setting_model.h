@@ -16,6 +16,8 @@ struct Cmd {
     kWriteUserSetting = 2,
     // in: {"key", "def_value"}; out: the value
     kReadSetting = 3,
+    // in: {key: value}; out: none
+    kWriteSetting = 4,
   };
 };
 

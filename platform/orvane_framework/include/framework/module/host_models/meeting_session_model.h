@@ -26,16 +26,28 @@ struct Cmd {
     kJoinMeeting = 12,
     // in: {"reason_code"}; out: none
     kLeaveMeeting = 13,
+    // in: {"meeting_id", "delete_meeting", "remove_all_users"}; out: {"result"}
+    kDissolveMeeting = 14,
     // in: some of {"camera_on", "mic_on", "speaker_on", "not_connect_local_audio_device"}
     kUpdateJoinParams = 22,
+    // in: none; out: {"result", "error_msg"}
+    kCancelJoinMeeting = 24,
     // in: none; out: {"meeting_id"}
     kQueryMeetingId = 29,
+    // no input, answer not read; sent by the join page when shown and on a guest identity
+    kJoinPageNotice = 34,
+    // in: {"join_meeting_begin_by_click"}; out: none
+    kSetJoinMeetingBeginByClick = 48,
     // in: none; out: none; ends the meeting this client waits for
     kQuitMeeting = 50,
     // in: {"join_to_waiting_room"}; out: {"result"}
     kShouldUseDefaultSettingsWhenJoined = 65,
+    // in: the select-join-mode page's result as it came; out: none
+    kAnswerSelectJoinMode = 74,
     // in: {"nickname"}; out: none
     kUpdateNickname = 82,
+    // in: {"join_meeting_type", "purpose_type"}; out: none; the call's result: the join was sent
+    kJoinMeetingWithJoinMode = 99,
     // in: {"pre_pstn_enter_meeting_code"}; out: none
     kSetPrePstnEnterMeetingCode = 102,
   };
@@ -48,12 +60,18 @@ struct Event {
     kJoinMeetingComplete = 1,
     // payload not read by this module
     kMeetingEvent2 = 2,
+    // {"result", "meeting_id"}
+    kDissolveComplete = 3,
     // {"is_rejoin", "host_status", "msg", "begin_time", "subject"}
     kWaitingRoomJoined = 13,
     // {"msg", "host_status"}
     kSelfMoveToWaitingRoom = 14,
     // none
     kSelfMoveToMeetingRoom = 15,
+    // {"meeting_id", "room_type", ...}
+    kRouterToInMeeting = 17,
+    // {"leave_reason", ...}
+    kMeetingLeft = 26,
     // none
     kShowLoadingNotice = 28,
     // a join is about to be sent; payload not read
@@ -66,6 +84,8 @@ struct Event {
     kMeetingLimitInfoUpdate = 40,
     // {"action_scene", "action_type"}
     kIMWindowAction = 41,
+    // the select-join-mode page's parameters
+    kShowSelectJoinMode = 42,
     // none
     kSelfMoveToMeetingRoomCancel = 51,
     // the verification request, handed on whole to the verification page

@@ -15,4 +15,12 @@ struct Cmd {
   };
 };
 
+// Event numbers, each with its payload keys.
+struct Event {
+  enum : int32_t {
+    // payload handed to the join page's beauty-settings action
+    kOpenBeautySettings = 5,
+  };
+};
+
 }  // namespace framework::module::model_513

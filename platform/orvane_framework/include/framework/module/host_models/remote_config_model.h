@@ -15,4 +15,12 @@ struct Cmd {
   };
 };
 
+// Event numbers, each with its payload keys.
+struct Event {
+  enum : int32_t {
+    // payload not read
+    kRemoteConfigUpdate = 1,
+  };
+};
+
 }  // namespace framework::module::remote_config

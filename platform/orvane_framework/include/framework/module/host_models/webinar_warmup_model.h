@@ -16,8 +16,18 @@ struct Cmd {
     kLeaveWarmup = 1,
     // in: {"meeting_id"}; out: none
     kReleaseWarmup = 2,
+    // in: the warm-up page parameters; out: not read
+    kSetPageParams = 3,
+    // in: {"meeting_id"}; out: bool, the open warm-up is for this meeting
+    kIsSameMeeting = 4,
+    // in: none; out: bool, a warm-up page is already open
+    kIsPageShowing = 6,
+    // in: a join-parameter map with "meeting_id"; out: not read
+    kSetJoinParams = 7,
     // in: none; out: {"password", "webinar_token"}, each may be absent
     kQueryWarmupJoinInfo = 8,
+    // in: none; out: not read
+    kPageShown = 9,
   };
 };
 
