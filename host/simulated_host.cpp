@@ -26,25 +26,6 @@ using base::variant::Variant;
 
 namespace {
 
-// Commands answered in code.
-constexpr int32_t kAuthIsAuthenticatedCmd = 9;
-constexpr int32_t kAuthQueryAuthDataCmd = 3;
-constexpr int32_t kUserInfoCmd = 1;
-constexpr int32_t kConfigSwitchCmd = 1;
-constexpr int32_t kQueryHistoryCmd = 0;
-constexpr int32_t kClearHistoryCmd = 2;
-constexpr int32_t kQueryMeetingByCodeCmd = 4;
-constexpr int32_t kCancelQueryMeetingCmd = 7;
-constexpr int32_t kIsQueryingMeetingCmd = 11;
-constexpr int32_t kQueryBriefMeetingByCodeCmd = 41;
-constexpr int32_t kClipboardContentCmd = 37;
-constexpr int32_t kIsInMeetingCmd = 0;
-constexpr int32_t kCurrentMeetingInfoCmd = 3;
-constexpr int32_t kJoinMeetingCmd = 12;
-constexpr int32_t kCancelJoinMeetingCmd = 24;
-constexpr int32_t kJoinBeginByClickCmd = 48;
-constexpr int32_t kAnswerSelectJoinModeCmd = 74;
-
 namespace session = fm::meeting_session;
 
 // The meeting's room modes.
@@ -55,12 +36,6 @@ constexpr int32_t kRoomTypeWaitingRoom = 1;
 // When the waiting room's chat and meeting-limit notice arrive after the join's events.
 constexpr int kWaitingRoomChatDelayMs = 600;
 constexpr int kWaitingRoomLimitNoticeDelayMs = 1200;
-
-// Authorization as the client reports it.
-constexpr int32_t kAuthStateAuthorized = 2;
-constexpr int32_t kAuthStateSignedOut = 0;
-constexpr int32_t kAuthTypeAccount = 1;
-constexpr int32_t kAuthTypeVisitor = 2;
 
 
 // Lookups whose answer is still to come, by call id; a cancelled one never answers.
@@ -169,6 +144,7 @@ void SimulatedHost::Install() {
 
   AnswerAuthorization(*models_[fm::kAuthModelId].script);
   AnswerUserInfo(*models_[fm::kUserModelId].script);
+  AnswerAccountProfile(*models_[fm::kAccountProfileModelId].script);
   AnswerConfigSwitch(*models_[fm::kRemoteConfigModelId].script);
   AnswerLocalSettings(*models_[fm::kLocalSettingModelId].script);
   AnswerMeetingCodeHistory(*models_[fm::kMeetingCodeHistoryModelId].script);
@@ -224,11 +200,14 @@ fm::HostModelScript* SimulatedHost::script(int32_t model_id) const {
 void SimulatedHost::AnswerAuthorization(fm::HostModelScript& auth) {
   bool authenticated = scenario_->user.authenticated;
   // The check answers by its result; the output carries the same for callers that read it.
-  auth.SetAnswerValue(kAuthIsAuthenticatedCmd, authenticated, authenticated);
+  auth.SetAnswerValue(fm::auth::Cmd::kIsAuthenticated, authenticated, authenticated);
   Variant auth_data = Variant::MakeMap();
-  auth_data.Set("auth_state", authenticated ? kAuthStateAuthorized : kAuthStateSignedOut);
-  auth_data.Set("auth_type", authenticated ? kAuthTypeAccount : kAuthTypeVisitor);
-  auth.SetAnswerValue(kAuthQueryAuthDataCmd, auth_data);
+  using fm::auth::AuthState;
+  using fm::auth::AuthType;
+  auth_data.Set("auth_state",
+                int32_t{authenticated ? AuthState::kAuthorized : AuthState::kSignedOut});
+  auth_data.Set("auth_type", int32_t{authenticated ? AuthType::kAccount : AuthType::kVisitor});
+  auth.SetAnswerValue(fm::auth::Cmd::kQueryAuthData, auth_data);
 }
 
 void SimulatedHost::AnswerUserInfo(fm::HostModelScript& user) {
@@ -236,13 +215,19 @@ void SimulatedHost::AnswerUserInfo(fm::HostModelScript& user) {
   info.Set("nickname", scenario_->user.nickname);
   info.Set("app_uid", scenario_->user.app_uid);
   info.Set("unique_id", scenario_->user.unique_id);
-  user.SetAnswerValue(kUserInfoCmd, info);
+  user.SetAnswerValue(fm::user::Cmd::kQuerySelfUserInfo, info);
+}
+
+void SimulatedHost::AnswerAccountProfile(fm::HostModelScript& profile) {
+  // Where the join page asks for the signed-in user's name to pre-fill.
+  profile.SetAnswerValue(fm::account_profile::Cmd::kQueryAccountNickname,
+                         Variant{{"nick_name", scenario_->user.nickname}});
 }
 
 void SimulatedHost::AnswerConfigSwitch(fm::HostModelScript& remote_config) {
   // Unnamed switches answer null: callers fall back to their own default.
   remote_config.SetAnswer(
-      kConfigSwitchCmd, [scenario = scenario_](const Variant& input, Variant* out) {
+      fm::remote_config::Cmd::kQueryConfigSwitch, [scenario = scenario_](const Variant& input, Variant* out) {
         auto it = scenario->switches.find(SwitchKeyOf(input));
         if (out) *out = it == scenario->switches.end() ? Variant() : Variant(it->second);
         return true;
@@ -290,7 +275,7 @@ void SimulatedHost::AnswerDevicesAndEvents() {
 
 void SimulatedHost::AnswerMeetingCodeHistory(fm::HostModelScript& history) {
   auto codes = std::make_shared<std::vector<std::string>>(scenario_->HistoryCodes());
-  history.SetAnswer(kQueryHistoryCmd, [codes, scenario = scenario_](const Variant&, Variant* out) {
+  history.SetAnswer(fm::meeting_code_history::Cmd::kQueryHistory, [codes, scenario = scenario_](const Variant&, Variant* out) {
     Variant items = Variant::MakeArray();
     for (const auto& code : *codes) {
       const ScenarioMeeting* meeting = scenario->FindMeeting(code);
@@ -306,7 +291,7 @@ void SimulatedHost::AnswerMeetingCodeHistory(fm::HostModelScript& history) {
     }
     return true;
   });
-  history.SetAnswer(kClearHistoryCmd, [codes](const Variant&, Variant*) {
+  history.SetAnswer(fm::meeting_code_history::Cmd::kClearHistory, [codes](const Variant&, Variant*) {
     codes->clear();
     return true;
   });
@@ -314,7 +299,7 @@ void SimulatedHost::AnswerMeetingCodeHistory(fm::HostModelScript& history) {
 
 void SimulatedHost::AnswerClipboard(fm::HostModelScript& pre_meeting) {
   // Finds a scenario meeting's code in the copied text; nothing to offer otherwise.
-  pre_meeting.SetAnswer(kClipboardContentCmd, [scenario = scenario_](const Variant& input,
+  pre_meeting.SetAnswer(fm::pre_meeting::Cmd::kHandleClipboardContent, [scenario = scenario_](const Variant& input,
                                                                       Variant* out) {
     if (!input.IsString()) return false;
     const ScenarioMeeting* meeting = scenario->FindMeeting(DigitsIn(input.StringRef()));
@@ -358,9 +343,9 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
   auto state = std::make_shared<MeetingSession>();
   auto& script = *session.script;
 
-  script.SetAnswer(kIsInMeetingCmd,
+  script.SetAnswer(fm::meeting_session::Cmd::kIsInMeeting,
                    [state](const Variant&, Variant*) { return state->current != nullptr; });
-  script.SetAnswer(kCurrentMeetingInfoCmd, [state](const Variant&, Variant* out) {
+  script.SetAnswer(fm::meeting_session::Cmd::kQueryCurrentMeetingInfo, [state](const Variant&, Variant* out) {
     if (!state->current) return false;
     if (out) {
       *out = Variant::MakeMap();
@@ -368,7 +353,7 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
     }
     return true;
   });
-  script.SetAnswer(kJoinBeginByClickCmd, [](const Variant&, Variant*) { return true; });
+  script.SetAnswer(fm::meeting_session::Cmd::kSetJoinMeetingBeginByClick, [](const Variant&, Variant*) { return true; });
   // The meeting a telephone participant moves into from the select-account page.
   script.SetAnswer(fm::meeting_session::Cmd::kSetPrePstnEnterMeetingCode,
                    [](const Variant& input, Variant*) {
@@ -378,14 +363,14 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
                      return true;
                    });
   // The page's answer to a join-mode request; the simulated host never asks for one itself.
-  script.SetAnswer(kAnswerSelectJoinModeCmd, [](const Variant& input, Variant*) {
+  script.SetAnswer(fm::meeting_session::Cmd::kAnswerSelectJoinMode, [](const Variant& input, Variant*) {
     BASE_LOG(base::log::kLevelInfo) << "join mode answered: " << input.GetInt32("join_meeting_type");
     return true;
   });
 
   AnswerWaitingRoom(script, state);
 
-  script.SetAnswer(kJoinMeetingCmd, [weak_script, state, scenario = scenario_,
+  script.SetAnswer(fm::meeting_session::Cmd::kJoinMeeting, [weak_script, state, scenario = scenario_,
                                      chat = std::weak_ptr<fm::HostModelScript>(
                                          models_[fm::kChatModelId].script)](
                                         const Variant& input, Variant* out) {
@@ -414,21 +399,21 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
       Variant complete = about;
       complete.Set("result", SimulatedHost::kWrongPasswordResult);
       complete.Set("error_msg", "wrong meeting password");
-      events.emplace_back(SimulatedHost::kJoinCompleteEvent, std::move(complete));
+      events.emplace_back(fm::meeting_session::Event::kJoinMeetingComplete, std::move(complete));
     } else if (meeting->join_result != 0) {
       Variant complete = about;
       complete.Set("result", meeting->join_result);
       complete.Set("error_msg", meeting->join_error_msg);
-      events.emplace_back(SimulatedHost::kJoinCompleteEvent, std::move(complete));
+      events.emplace_back(fm::meeting_session::Event::kJoinMeetingComplete, std::move(complete));
     } else if (meeting->kind == "webinar") {
       // The warm-up page takes over; a join-complete now would close it at once.
-      events.emplace_back(SimulatedHost::kSelfMoveToWarmupEvent, about);
+      events.emplace_back(fm::meeting_session::Event::kSelfMoveToWarmupMedia, about);
     } else if (meeting->kind == "waiting_room") {
       // The meeting window opens on the waiting room, which then shows what it waits for.
       Variant route = about;
       route.Set("room_type", kRoomTypeWaitingRoom);
       route.Set("subject", meeting->subject);
-      events.emplace_back(SimulatedHost::kRouterToInMeetingEvent, std::move(route));
+      events.emplace_back(fm::meeting_session::Event::kRouterToInMeeting, std::move(route));
       const ScenarioWaitingRoom& room = meeting->waiting_room;
       Variant joined = about;
       joined.Set("is_rejoin", false);
@@ -436,15 +421,15 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
       joined.Set("subject", meeting->subject);
       joined.Set("begin_time", room.begin_time);
       joined.Set("host_status", Variant{{"msg", room.wording}, {"host_status", room.host_status}});
-      events.emplace_back(SimulatedHost::kWaitingRoomJoinedEvent, std::move(joined));
+      events.emplace_back(fm::meeting_session::Event::kWaitingRoomJoined, std::move(joined));
     } else {
       Variant route = about;
       route.Set("room_type", 0);
       route.Set("subject", meeting->subject);
-      events.emplace_back(SimulatedHost::kRouterToInMeetingEvent, std::move(route));
+      events.emplace_back(fm::meeting_session::Event::kRouterToInMeeting, std::move(route));
       Variant complete = about;
       complete.Set("result", 0);
-      events.emplace_back(SimulatedHost::kJoinCompleteEvent, std::move(complete));
+      events.emplace_back(fm::meeting_session::Event::kJoinMeetingComplete, std::move(complete));
     }
 
     const uint64_t join = state->next_join++;
@@ -474,7 +459,7 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
     return true;
   });
 
-  script.SetAnswer(kCancelJoinMeetingCmd, [state](const Variant&, Variant* out) {
+  script.SetAnswer(fm::meeting_session::Cmd::kCancelJoinMeeting, [state](const Variant&, Variant* out) {
     const bool pending = state->pending_join != 0;
     state->pending_join = 0;
     if (out) {
@@ -746,7 +731,7 @@ void SimulatedHost::AnswerQueryMeetingByCode(const Installed& pre_meeting) {
   auto lookups = std::make_shared<LookupCalls>();
   auto& script = *pre_meeting.script;
 
-  script.SetAnswer(kQueryMeetingByCodeCmd, [weak_script, lookups, scenario = scenario_](
+  script.SetAnswer(fm::pre_meeting::Cmd::kQueryMeetingItemByCode, [weak_script, lookups, scenario = scenario_](
                                                const Variant& input, Variant* out) {
     auto script = weak_script.lock();
     if (!script) return false;
@@ -775,12 +760,12 @@ void SimulatedHost::AnswerQueryMeetingByCode(const Installed& pre_meeting) {
       return true;
     }
     lookups->in_flight.insert(call_id);
-    AnswerLater(weak_script, caller, kMeetingLookupEvent, std::move(answer),
+    AnswerLater(weak_script, caller, fm::pre_meeting::Event::kQueryMeetingItemByCodeComplete, std::move(answer),
                 [lookups, call_id] { return lookups->in_flight.erase(call_id) > 0; });
     return true;
   });
 
-  script.SetAnswer(kIsQueryingMeetingCmd, [lookups](const Variant& input, Variant* out) {
+  script.SetAnswer(fm::pre_meeting::Cmd::kIsQueryingMeetingItem, [lookups](const Variant& input, Variant* out) {
     if (out) {
       *out = Variant::MakeMap();
       out->Set("result", lookups->in_flight.count(input.GetUint64("call_id")) > 0);
@@ -788,12 +773,12 @@ void SimulatedHost::AnswerQueryMeetingByCode(const Installed& pre_meeting) {
     return true;
   });
 
-  script.SetAnswer(kCancelQueryMeetingCmd, [lookups](const Variant& input, Variant*) {
+  script.SetAnswer(fm::pre_meeting::Cmd::kCancelQueryMeetingItem, [lookups](const Variant& input, Variant*) {
     lookups->in_flight.erase(input.GetUint64("call_id"));
     return true;
   });
 
-  script.SetAnswer(kQueryBriefMeetingByCodeCmd, [weak_script, scenario = scenario_](
+  script.SetAnswer(fm::pre_meeting::Cmd::kQueryBriefMeetingItemByCode, [weak_script, scenario = scenario_](
                                                     const Variant& input, Variant*) {
     auto script = weak_script.lock();
     if (!script) return false;
@@ -807,7 +792,7 @@ void SimulatedHost::AnswerQueryMeetingByCode(const Installed& pre_meeting) {
     Variant answer = Variant::MakeMap();
     answer.Set("result", meeting ? 0 : 1);
     answer.Set("meeting_item", std::move(item));
-    AnswerLater(weak_script, caller, kBriefMeetingLookupEvent, std::move(answer),
+    AnswerLater(weak_script, caller, fm::pre_meeting::Event::kQueryBriefMeetingItemByCodeComplete, std::move(answer),
                 [] { return true; });
     return true;
   });

@@ -22,26 +22,17 @@ class SimulatedHost {
  public:
   // How long the simulated meeting lookup takes before its answer event arrives.
   static constexpr int kMeetingLookupDelayMs = 200;
-  // The event that carries the lookup's answer to its caller.
-  static constexpr int32_t kMeetingLookupEvent = 4;
-  // The event that carries the brief lookup's answer to its caller.
-  static constexpr int32_t kBriefMeetingLookupEvent = 18;
   // How long an accepted join takes before its outcome events arrive.
   static constexpr int kJoinDelayMs = 300;
-  // The join's outcome, to every subscriber of the meeting session: a meeting that is
-  // entered sends kRouterToInMeetingEvent then kJoinCompleteEvent with result 0; a waiting
-  // room sends kRouterToInMeetingEvent with "room_type" 1 and kWaitingRoomJoinedEvent, then
-  // plays the scenario's waiting room up to the admission (kSelfMoveToMeetingRoomEvent, then
-  // kJoinCompleteEvent with result 0); a wrong
-  // password sends kJoinCompleteEvent with kWrongPasswordResult alone; a webinar sends
-  // kSelfMoveToWarmupEvent alone; a meeting whose scenario
-  // names a "join_result" sends kJoinCompleteEvent with it alone. A webinar's join
-  // completes when its warm-up lets the user in (the scenario's "warmup" steps).
-  static constexpr int32_t kJoinCompleteEvent = 1;
-  static constexpr int32_t kWaitingRoomJoinedEvent = 13;
-  static constexpr int32_t kSelfMoveToMeetingRoomEvent = 15;
-  static constexpr int32_t kRouterToInMeetingEvent = 17;
-  static constexpr int32_t kSelfMoveToWarmupEvent = 35;
+  // The join's outcome, to every subscriber of the meeting session (meeting_session::Event):
+  // a meeting that is entered sends kRouterToInMeeting then kJoinMeetingComplete with
+  // result 0; a waiting room sends kRouterToInMeeting with "room_type" 1 and
+  // kWaitingRoomJoined, then plays the scenario's waiting room up to the admission
+  // (kSelfMoveToMeetingRoom, then kJoinMeetingComplete with result 0); a wrong password
+  // sends kJoinMeetingComplete with kWrongPasswordResult alone; a webinar sends
+  // kSelfMoveToWarmupMedia alone; a meeting whose scenario names a "join_result" sends
+  // kJoinMeetingComplete with it alone. A webinar's join completes when its warm-up lets
+  // the user in (the scenario's "warmup" steps).
   static constexpr int32_t kWrongPasswordResult = 13402;
   // How long the identity list's refresh takes before it is reported finished.
   static constexpr int kIdentityRefreshDelayMs = 100;
@@ -74,6 +65,7 @@ class SimulatedHost {
   // One function per area answered in code.
   void AnswerAuthorization(framework::module::HostModelScript& auth);
   void AnswerUserInfo(framework::module::HostModelScript& user);
+  void AnswerAccountProfile(framework::module::HostModelScript& profile);
   void AnswerConfigSwitch(framework::module::HostModelScript& remote_config);
   void AnswerLocalSettings(framework::module::HostModelScript& settings);
   void AnswerDevicesAndEvents();

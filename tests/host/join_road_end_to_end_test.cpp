@@ -64,7 +64,7 @@ class JoinRoadEndToEndTest : public ::testing::Test {
     ASSERT_TRUE(app_->Start());
     auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
     ASSERT_NE(session, nullptr);
-    session->Subscribe(1, this, [this](Variant* payload) {
+    session->Subscribe(fm::meeting_session::Event::kJoinMeetingComplete, this, [this](Variant* payload) {
       join_results_.push_back(payload ? payload->GetInt32("result", -1) : -1);
     });
   }

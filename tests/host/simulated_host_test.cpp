@@ -88,11 +88,15 @@ TEST_F(SimulatedHostTest, InstallsEveryHostModelWithItsPriorityKind) {
 }
 
 TEST_F(SimulatedHostTest, AnswersTheUserFromTheScenario) {
-  EXPECT_TRUE(Call(fm::kAuthModelId, 9).ToBool());
-  Variant user = Call(fm::kUserModelId, 1);
+  EXPECT_TRUE(Call(fm::kAuthModelId, fm::auth::Cmd::kIsAuthenticated).ToBool());
+  Variant user = Call(fm::kUserModelId, fm::user::Cmd::kQuerySelfUserInfo);
   EXPECT_EQ(user.GetString("nickname"), "Alex Morgan");
   EXPECT_EQ(user.GetString("app_uid"), "u-1001");
   EXPECT_EQ(user.GetString("unique_id"), "u-1001");
+  // The join page pre-fills its name from the account profile.
+  Variant profile =
+      Call(fm::kAccountProfileModelId, fm::account_profile::Cmd::kQueryAccountNickname);
+  EXPECT_EQ(profile.GetString("nick_name"), "Alex Morgan");
 }
 
 TEST_F(SimulatedHostTest, AnswersConfigSwitchesTheScenarioNames) {
@@ -107,12 +111,12 @@ TEST_F(SimulatedHostTest, AnswersConfigSwitchesTheScenarioNames) {
       {Variant(), Variant()},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Call(fm::kRemoteConfigModelId, 1, c.input), c.expected) << c.input.ToLogString();
+    EXPECT_EQ(Call(fm::kRemoteConfigModelId, fm::remote_config::Cmd::kQueryConfigSwitch, c.input), c.expected) << c.input.ToLogString();
   }
 }
 
 TEST_F(SimulatedHostTest, AnswersTheMeetingHistoryWithMaskedCodes) {
-  Variant items = Call(fm::kMeetingCodeHistoryModelId, 0).Get("items");
+  Variant items = Call(fm::kMeetingCodeHistoryModelId, fm::meeting_code_history::Cmd::kQueryHistory).Get("items");
   ASSERT_EQ(items.Size(), 2u);
   EXPECT_EQ(items.At(0).GetString("meeting_code"), "100100100");
   EXPECT_EQ(items.At(0).GetString("meeting_code_by_mask"), "100 100 100");
@@ -126,9 +130,9 @@ TEST(SimulatedHostAnswersTest, ScenarioAnswersOverrideTheBuiltInOnes) {
   })"));
   host.Install();
   Variant out;
-  ASSERT_TRUE(fm::GetAppModuleModel(fm::kAuthModelId)->SyncCall(9, nullptr, &out));
+  ASSERT_TRUE(fm::GetAppModuleModel(fm::kAuthModelId)->SyncCall(fm::auth::Cmd::kIsAuthenticated, nullptr, &out));
   EXPECT_EQ(out, Variant(false));
-  ASSERT_TRUE(fm::GetAppModuleModel(fm::kLocalSettingModelId)->SyncCall(3, nullptr, &out));
+  ASSERT_TRUE(fm::GetAppModuleModel(fm::kLocalSettingModelId)->SyncCall(fm::local_setting::Cmd::kReadSetting, nullptr, &out));
   EXPECT_TRUE(out.GetBool("mirror"));
   // A command nobody answers fails rather than inventing a value.
   EXPECT_FALSE(fm::GetAppModuleModel(fm::kLocalSettingModelId)->SyncCall(99, nullptr, &out));
@@ -161,15 +165,15 @@ TEST_F(SimulatedHostTest, MeetingLookupAnswersOnlyItsCaller) {
     int bystander = 0;
     std::vector<Variant> caller_events;
     int bystander_events = 0;
-    model->Subscribe(SimulatedHost::kMeetingLookupEvent, &caller,
+    model->Subscribe(fm::pre_meeting::Event::kQueryMeetingItemByCodeComplete, &caller,
                      [&](Variant* payload) { caller_events.push_back(*payload); });
-    model->Subscribe(SimulatedHost::kMeetingLookupEvent, &bystander,
+    model->Subscribe(fm::pre_meeting::Event::kQueryMeetingItemByCodeComplete, &bystander,
                      [&](Variant*) { ++bystander_events; });
 
     Variant input = Variant::MakeMap();
     input.Set("meeting_code", c.code);
     Variant out;
-    ASSERT_TRUE(model->P2PCall(&caller, 4, &input, &out));
+    ASSERT_TRUE(model->P2PCall(&caller, fm::pre_meeting::Cmd::kQueryMeetingItemByCode, &input, &out));
     EXPECT_EQ(out.GetInt32("result", -1), 0);
     uint64_t call_id = out.GetUint64("call_id");
     EXPECT_NE(call_id, 0u);
@@ -200,7 +204,7 @@ TEST_F(SimulatedHostTest, MeetingLookupAnswersOnlyItsCaller) {
 }
 
 TEST_F(SimulatedHostTest, AnswersAuthorizationAndLocalSettings) {
-  Variant auth = Call(fm::kAuthModelId, 3);
+  Variant auth = Call(fm::kAuthModelId, fm::auth::Cmd::kQueryAuthData);
   EXPECT_EQ(auth.GetInt32("auth_state"), 2);
   EXPECT_EQ(auth.GetInt32("auth_type"), 1);
 
@@ -209,13 +213,13 @@ TEST_F(SimulatedHostTest, AnswersAuthorizationAndLocalSettings) {
   visitor.Install();
   Variant out;
   auto auth_model = fm::GetAppModuleModel(fm::kAuthModelId);
-  EXPECT_FALSE(auth_model->SyncCall(9, nullptr, &out));
-  EXPECT_EQ(Call(fm::kAuthModelId, 3), Variant({{"auth_state", 0}, {"auth_type", 2}}));
+  EXPECT_FALSE(auth_model->SyncCall(fm::auth::Cmd::kIsAuthenticated, nullptr, &out));
+  EXPECT_EQ(Call(fm::kAuthModelId, fm::auth::Cmd::kQueryAuthData), Variant({{"auth_state", 0}, {"auth_type", 2}}));
   // A named setting answers the scenario's value, any other the caller's default.
-  EXPECT_EQ(Call(fm::kLocalSettingModelId, 3,
+  EXPECT_EQ(Call(fm::kLocalSettingModelId, fm::local_setting::Cmd::kReadSetting,
                  Variant{{"key", "joinparam.mic_on_default"}, {"def_value", true}}),
             Variant(false));
-  EXPECT_EQ(Call(fm::kLocalSettingModelId, 3,
+  EXPECT_EQ(Call(fm::kLocalSettingModelId, fm::local_setting::Cmd::kReadSetting,
                  Variant{{"key", "joinparam.speaker_on_default"}, {"def_value", true}}),
             Variant(true));
 }
@@ -227,15 +231,15 @@ TEST_F(SimulatedHostTest, HistoryFollowsTheScenarioAndCanBeCleared) {
   })"));
   host.Install();
   Variant request{{"type", "meeting_code"}};
-  Variant items = Call(fm::kMeetingCodeHistoryModelId, 0, request).Get("items");
+  Variant items = Call(fm::kMeetingCodeHistoryModelId, fm::meeting_code_history::Cmd::kQueryHistory, request).Get("items");
   ASSERT_EQ(items.Size(), 2u);
   EXPECT_EQ(items.At(0), Variant({{"meeting_code", "300300300"},
                                   {"meeting_code_by_mask", "300 300 300"},
                                   {"subject", ""}}));
   EXPECT_EQ(items.At(1).GetString("subject"), "Weekly sync");
 
-  Call(fm::kMeetingCodeHistoryModelId, 2, request);
-  EXPECT_TRUE(Call(fm::kMeetingCodeHistoryModelId, 0, request).Get("items").Empty());
+  Call(fm::kMeetingCodeHistoryModelId, fm::meeting_code_history::Cmd::kClearHistory, request);
+  EXPECT_TRUE(Call(fm::kMeetingCodeHistoryModelId, fm::meeting_code_history::Cmd::kQueryHistory, request).Get("items").Empty());
 }
 
 TEST_F(SimulatedHostTest, ClipboardTextWithAMeetingCodeIsConverted) {
@@ -252,7 +256,7 @@ TEST_F(SimulatedHostTest, ClipboardTextWithAMeetingCodeIsConverted) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.ToLogString());
     Variant out;
-    EXPECT_EQ(model->SyncCall(37, &c.text, &out), c.converted);
+    EXPECT_EQ(model->SyncCall(fm::pre_meeting::Cmd::kHandleClipboardContent, &c.text, &out), c.converted);
     if (c.converted) {
       EXPECT_EQ(out, Variant({{"meeting_code", "200200200"},
                               {"meeting_code_by_mask", "200 200 200"}}));
@@ -264,26 +268,26 @@ TEST_F(SimulatedHostTest, ACancelledLookupNeverAnswers) {
   auto model = fm::GetAppModuleModel(fm::kPreMeetingModelId);
   int caller = 0;
   std::vector<std::string> answered;
-  model->Subscribe(SimulatedHost::kMeetingLookupEvent, &caller, [&](Variant* payload) {
+  model->Subscribe(fm::pre_meeting::Event::kQueryMeetingItemByCodeComplete, &caller, [&](Variant* payload) {
     answered.push_back(payload->Get("meeting_item").GetString("meeting_code"));
   });
   auto lookup = [&](const char* code) {
     Variant input{{"meeting_code", code}};
     Variant out;
-    EXPECT_TRUE(model->P2PCall(&caller, 4, &input, &out));
+    EXPECT_TRUE(model->P2PCall(&caller, fm::pre_meeting::Cmd::kQueryMeetingItemByCode, &input, &out));
     return out.GetUint64("call_id");
   };
   auto in_flight = [&](uint64_t call_id) {
     Variant input{{"call_id", call_id}};
     Variant out;
-    EXPECT_TRUE(model->P2PCall(&caller, 11, &input, &out));
+    EXPECT_TRUE(model->P2PCall(&caller, fm::pre_meeting::Cmd::kIsQueryingMeetingItem, &input, &out));
     return out.GetBool("result");
   };
 
   uint64_t first = lookup("100100100");
   EXPECT_TRUE(in_flight(first));
   Variant cancel{{"call_id", first}};
-  EXPECT_TRUE(model->P2PCall(&caller, 7, &cancel, nullptr));
+  EXPECT_TRUE(model->P2PCall(&caller, fm::pre_meeting::Cmd::kCancelQueryMeetingItem, &cancel, nullptr));
   EXPECT_FALSE(in_flight(first));
   uint64_t second = lookup("200200200");
   EXPECT_NE(second, first);
@@ -305,17 +309,17 @@ TEST_F(SimulatedHostTest, LookupByPersonalCodeAndBriefLookup) {
   int caller = 0;
   std::vector<Variant> lookups;
   std::vector<Variant> briefs;
-  model->Subscribe(SimulatedHost::kMeetingLookupEvent, &caller,
+  model->Subscribe(fm::pre_meeting::Event::kQueryMeetingItemByCodeComplete, &caller,
                    [&](Variant* payload) { lookups.push_back(*payload); });
-  model->Subscribe(SimulatedHost::kBriefMeetingLookupEvent, &caller,
+  model->Subscribe(fm::pre_meeting::Event::kQueryBriefMeetingItemByCodeComplete, &caller,
                    [&](Variant* payload) { briefs.push_back(*payload); });
 
   Variant input{{"meeting_code", "8881001001"}};
-  ASSERT_TRUE(model->P2PCall(&caller, 4, &input, nullptr));
+  ASSERT_TRUE(model->P2PCall(&caller, fm::pre_meeting::Cmd::kQueryMeetingItemByCode, &input, nullptr));
   Variant known("100100100");
   Variant unknown("999999999");
-  ASSERT_TRUE(model->P2PCall(&caller, 41, &known, nullptr));
-  ASSERT_TRUE(model->P2PCall(&caller, 41, &unknown, nullptr));
+  ASSERT_TRUE(model->P2PCall(&caller, fm::pre_meeting::Cmd::kQueryBriefMeetingItemByCode, &known, nullptr));
+  ASSERT_TRUE(model->P2PCall(&caller, fm::pre_meeting::Cmd::kQueryBriefMeetingItemByCode, &unknown, nullptr));
   ASSERT_TRUE(RunUntil([&] { return lookups.size() == 1 && briefs.size() == 2; }));
 
   const Variant& item = lookups[0].Get("meeting_item");
@@ -343,7 +347,7 @@ TEST(SimulatedHostLifetimeTest, APendingLookupDoesNotKeepItsModelAlive) {
     Variant input = Variant::MakeMap();
     input.Set("meeting_code", "100100100");
     Variant out;
-    model->P2PCall(&caller, 4, &input, &out);
+    model->P2PCall(&caller, fm::pre_meeting::Cmd::kQueryMeetingItemByCode, &input, &out);
   }
   // The answer still waiting on the looper must find nothing to deliver to.
   EXPECT_TRUE(weak_model.expired());
@@ -369,10 +373,10 @@ class SimulatedJoinTest : public ::testing::Test {
     host_.Install();
     session_ = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
     ASSERT_NE(session_, nullptr);
-    for (int32_t event : {SimulatedHost::kJoinCompleteEvent, SimulatedHost::kWaitingRoomJoinedEvent,
-                          SimulatedHost::kRouterToInMeetingEvent,
-                          SimulatedHost::kSelfMoveToWarmupEvent,
-                          SimulatedHost::kSelfMoveToMeetingRoomEvent}) {
+    for (int32_t event : {fm::meeting_session::Event::kJoinMeetingComplete, fm::meeting_session::Event::kWaitingRoomJoined,
+                          fm::meeting_session::Event::kRouterToInMeeting,
+                          fm::meeting_session::Event::kSelfMoveToWarmupMedia,
+                          fm::meeting_session::Event::kSelfMoveToMeetingRoom}) {
       session_->Subscribe(event, this, [this, event](Variant* payload) {
         events_.push_back({event, *payload});
       });
@@ -382,7 +386,7 @@ class SimulatedJoinTest : public ::testing::Test {
 
   bool Join(const std::string& code, const std::string& password, Variant* out) {
     Variant input{{"meeting_code", code}, {"password", password}, {"nickname", "Alex"}};
-    return session_->SyncCall(12, &input, out);
+    return session_->SyncCall(fm::meeting_session::Cmd::kJoinMeeting, &input, out);
   }
   // Runs the loop past the moment a join started now would have answered.
   void WaitPastTheJoinDelay() {
@@ -403,6 +407,11 @@ class SimulatedJoinTest : public ::testing::Test {
 };
 
 TEST_F(SimulatedJoinTest, AJoinAnswersWithTheEventsOfItsOutcome) {
+  using Event = fm::meeting_session::Event;
+  constexpr int32_t kRouted = Event::kRouterToInMeeting;
+  constexpr int32_t kDone = Event::kJoinMeetingComplete;
+  constexpr int32_t kWaiting = Event::kWaitingRoomJoined;
+  constexpr int32_t kAdmitted = Event::kSelfMoveToMeetingRoom;
   struct Case {
     const char* name;
     const char* code;
@@ -414,24 +423,24 @@ TEST_F(SimulatedJoinTest, AJoinAnswersWithTheEventsOfItsOutcome) {
   };
   const Case cases[] = {
       // The routing comes first: a page that routes on it still knows it asked to join.
-      {"plain meeting", "100 100 100", "", {17, 1}, 0, true, "100100100"},
-      {"right password", "200200200", "2468", {17, 1}, 0, true, "200200200"},
-      {"wrong password", "200200200", "1357", {1}, 13402, false, "200200200"},
-      {"no password", "200200200", "", {1}, 13402, false, "200200200"},
+      {"plain meeting", "100 100 100", "", {kRouted, kDone}, 0, true, "100100100"},
+      {"right password", "200200200", "2468", {kRouted, kDone}, 0, true, "200200200"},
+      {"wrong password", "200200200", "1357", {kDone}, 13402, false, "200200200"},
+      {"no password", "200200200", "", {kDone}, 13402, false, "200200200"},
       // The waiting room: shown first, then the admission.
-      {"waiting room", "400400400", "", {17, 13, 15, 1}, 0, true, "400400400"},
+      {"waiting room", "400400400", "", {kRouted, kWaiting, kAdmitted, kDone}, 0, true, "400400400"},
       // The warm-up page takes the webinar over; its join completes when the warm-up ends.
       {"webinar: its warm-up first", "300300300", "", {35}, std::nullopt, true, "300300300"},
       // A scenario's result comes only once the password is right.
-      {"scenario result", "500500500", "1", {1}, 9005, false, "500500500"},
-      {"scenario result, wrong password", "500500500", "2", {1}, 13402, false, "500500500"},
+      {"scenario result", "500500500", "1", {kDone}, 9005, false, "500500500"},
+      {"scenario result, wrong password", "500500500", "2", {kDone}, 13402, false, "500500500"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
     events_.clear();
     SetUp();
-    EXPECT_FALSE(session_->SyncCall(0, nullptr, nullptr));
+    EXPECT_FALSE(session_->SyncCall(fm::meeting_session::Cmd::kIsInMeeting, nullptr, nullptr));
     Variant out;
     ASSERT_TRUE(Join(c.code, c.password, &out));
     EXPECT_TRUE(events_.empty()) << "the outcome comes later";
@@ -443,9 +452,9 @@ TEST_F(SimulatedJoinTest, AJoinAnswersWithTheEventsOfItsOutcome) {
       EXPECT_EQ(complete.GetInt32("result", -1), *c.result);
     }
     EXPECT_EQ(complete.GetString("meeting_code"), c.meeting_code);
-    EXPECT_EQ(session_->SyncCall(0, nullptr, nullptr), c.in_meeting_after);
+    EXPECT_EQ(session_->SyncCall(fm::meeting_session::Cmd::kIsInMeeting, nullptr, nullptr), c.in_meeting_after);
     Variant info;
-    EXPECT_EQ(session_->SyncCall(3, nullptr, &info), c.in_meeting_after);
+    EXPECT_EQ(session_->SyncCall(fm::meeting_session::Cmd::kQueryCurrentMeetingInfo, nullptr, &info), c.in_meeting_after);
     if (c.in_meeting_after) {
       EXPECT_EQ(info.Get("meeting_item").GetString("meeting_code"),
                 complete.GetString("meeting_code"));
@@ -468,7 +477,7 @@ TEST(SimulatedWaitingRoomTest, PlaysItsScenarioUpToTheAdmission) {
   int subscriber = 0;
   for (int32_t event : std::initializer_list<int32_t>{
            session::Event::kJoinMeetingComplete, session::Event::kWaitingRoomJoined,
-                        session::Event::kSelfMoveToMeetingRoom, SimulatedHost::kRouterToInMeetingEvent,
+                        session::Event::kSelfMoveToMeetingRoom, fm::meeting_session::Event::kRouterToInMeeting,
                         session::Event::kMeetingLimitInfoUpdate}) {
     session->Subscribe(event, &subscriber, [&events, event](Variant* payload) {
       events.push_back({event, *payload});
@@ -483,7 +492,7 @@ TEST(SimulatedWaitingRoomTest, PlaysItsScenarioUpToTheAdmission) {
   Variant out;
   ASSERT_TRUE(session->SyncCall(session::Cmd::kJoinMeeting, &join, &out));
   ASSERT_TRUE(RunUntil([&] { return events.size() == 2; }));
-  EXPECT_EQ(events[0].first, SimulatedHost::kRouterToInMeetingEvent);
+  EXPECT_EQ(events[0].first, fm::meeting_session::Event::kRouterToInMeeting);
   EXPECT_EQ(events[0].second.GetInt32("room_type"), 1);
   const Variant& joined = events[1].second;
   EXPECT_EQ(joined.GetString("msg"), "hold on");
@@ -505,7 +514,7 @@ TEST(SimulatedWaitingRoomTest, PlaysItsScenarioUpToTheAdmission) {
   ASSERT_TRUE(RunUntil([&] { return events.size() == 5; }));
   std::vector<int32_t> numbers;
   for (const auto& [event, payload] : events) numbers.push_back(event);
-  EXPECT_EQ(numbers, (std::vector<int32_t>{SimulatedHost::kRouterToInMeetingEvent,
+  EXPECT_EQ(numbers, (std::vector<int32_t>{fm::meeting_session::Event::kRouterToInMeeting,
                                             session::Event::kWaitingRoomJoined,
                                             session::Event::kMeetingLimitInfoUpdate,
                                             session::Event::kSelfMoveToMeetingRoom,
@@ -569,14 +578,14 @@ TEST_F(SimulatedJoinTest, UnknownMeetingsAndASecondJoinAreRefused) {
 
 TEST_F(SimulatedJoinTest, ACancelledJoinNeverAnswers) {
   Variant out;
-  EXPECT_FALSE(session_->SyncCall(24, nullptr, &out));
+  EXPECT_FALSE(session_->SyncCall(fm::meeting_session::Cmd::kCancelJoinMeeting, nullptr, &out));
   EXPECT_EQ(out.GetInt32("result"), 1);
   ASSERT_TRUE(Join("100100100", "", &out));
-  ASSERT_TRUE(session_->SyncCall(24, nullptr, &out));
+  ASSERT_TRUE(session_->SyncCall(fm::meeting_session::Cmd::kCancelJoinMeeting, nullptr, &out));
   EXPECT_EQ(out, Variant({{"result", 0}, {"error_msg", ""}}));
   WaitPastTheJoinDelay();
   EXPECT_TRUE(events_.empty());
-  EXPECT_FALSE(session_->SyncCall(0, nullptr, nullptr));
+  EXPECT_FALSE(session_->SyncCall(fm::meeting_session::Cmd::kIsInMeeting, nullptr, nullptr));
   // The session takes the next join as usual.
   ASSERT_TRUE(Join("100100100", "", &out));
   ASSERT_TRUE(RunUntil([&] { return events_.size() == 2; }));
@@ -594,11 +603,11 @@ TEST(SimulatedHostOtherDeviceTest, AMeetingJoinedElsewhereAsksForTheJoinMode) {
     SCOPED_TRACE(code);
     int caller = 0;
     std::vector<Variant> answers;
-    model->Subscribe(SimulatedHost::kMeetingLookupEvent, &caller,
+    model->Subscribe(fm::pre_meeting::Event::kQueryMeetingItemByCodeComplete, &caller,
                      [&](Variant* payload) { answers.push_back(*payload); });
     Variant input{{"meeting_code", code}};
     Variant out;
-    ASSERT_TRUE(model->P2PCall(&caller, 4, &input, &out));
+    ASSERT_TRUE(model->P2PCall(&caller, fm::pre_meeting::Cmd::kQueryMeetingItemByCode, &input, &out));
     ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
     const Variant& multi = answers.front().Get("meeting_item").Get("multi_join_info");
     if (std::string(code) == "800800800") {
@@ -614,7 +623,7 @@ TEST(SimulatedHostOtherDeviceTest, AMeetingJoinedElsewhereAsksForTheJoinMode) {
   auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
   ASSERT_NE(session, nullptr);
   Variant answer{{"join_meeting_type", 1}};
-  EXPECT_TRUE(session->SyncCall(74, &answer, nullptr));
+  EXPECT_TRUE(session->SyncCall(fm::meeting_session::Cmd::kAnswerSelectJoinMode, &answer, nullptr));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "framework/variant_helpers.h"
 #include "model/join_meeting_model.h"
 #include "runtime/join_meeting_module_runtime.h"
-#include "viewmodel/unsubscribe_priority_events.h"
 #include "viewmodel/waiting_room_view_model_ids.h"
 #include "viewmodel/waiting_room_view_model_internal.h"
 
@@ -57,9 +56,8 @@ bool WaitingRoomViewModel::SubscribeHostEvents() {
   using user = fm::user::Event;
   using meeting = session::Event;
   auto host_model = [](int32_t model_id, bool* provider_missing) {
-    framework::ModelProviderBaseImpl* provider = AppRuntimeModelProvider();
-    *provider_missing = provider == nullptr;
-    return provider ? provider->ModelOf(model_id) : nullptr;
+    *provider_missing = !fm::HasAppRuntimeModelProvider();
+    return fm::AppRuntimeModelOf(model_id);
   };
   bool missing = false;
   auto plain = [this](const std::shared_ptr<framework::Model>& model, int32_t event,
@@ -171,16 +169,14 @@ void WaitingRoomViewModel::OnViewAttached(const Variant* params) {
 void WaitingRoomViewModel::ClearHostSubscriptions() {
   subscriptions_.Clear();
   // The framework's bookkeeping, in the order the host expects the clearing.
-  auto* provider = AppRuntimeModelProvider();
-  auto host_model = [provider](int32_t model_id) {
-    return provider ? provider->ModelOf(model_id) : nullptr;
-  };
+  auto host_model = [](int32_t model_id) { return fm::AppRuntimeModelOf(model_id); };
   for (int32_t model_id : {fm::kMeetingSettingModelId, fm::kMeetingSessionModelId,
                            fm::kUserModelId}) {
     if (auto model = host_model(model_id)) RecordClearSubscribe(model, subscriber());
   }
   for (int32_t model_id : {fm::kChatModelId, fm::kMeetingSessionModelId}) {
-    if (auto model = UnsubscribePriorityEvents(model_id, subscriber())) {
+    if (auto model = std::dynamic_pointer_cast<framework::PriorityModel>(host_model(model_id))) {
+      model->PriorityUnsubscribe(subscriber());
       RecordClearPrioritySubscribe(model, subscriber());
     }
   }

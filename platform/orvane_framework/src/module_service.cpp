@@ -103,6 +103,19 @@ IModuleService* GetModuleService() {
   return &service;
 }
 
+bool HasAppRuntimeModelProvider() {
+  IModuleService* service = GetModuleService();
+  IModuleRuntime* runtime = service ? service->GetAppRuntime() : nullptr;
+  return runtime && runtime->GetModelProvider();
+}
+
+std::shared_ptr<Model> AppRuntimeModelOf(int32_t model_id) {
+  IModuleService* service = GetModuleService();
+  IModuleRuntime* runtime = service ? service->GetAppRuntime() : nullptr;
+  ModelProviderBaseImpl* provider = runtime ? runtime->GetModelProvider() : nullptr;
+  return provider ? provider->ModelOf(model_id) : nullptr;
+}
+
 void SetAppRuntimeAvailable(bool available) {
   auto& state = State();
   std::lock_guard lock(state.mutex);

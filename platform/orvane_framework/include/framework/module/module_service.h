@@ -30,6 +30,12 @@ IModuleService* GetModuleService();
 
 // The host's numbered model |model_id|, or null when the host has none.
 std::shared_ptr<Model> GetAppModuleModel(int32_t model_id);
+// The same model through the application runtime's model provider: null also while the
+// host answers no runtime or the runtime no provider. For the calls that must not reach
+// the host before its runtime is up.
+std::shared_ptr<Model> AppRuntimeModelOf(int32_t model_id);
+// Whether the application runtime and its model provider are there.
+bool HasAppRuntimeModelProvider();
 
 // ---- The host's side. The sample host and tests drive modules through these. ----
 
