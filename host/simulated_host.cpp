@@ -22,6 +22,28 @@
 namespace orvane_host {
 
 namespace fm = framework::module;
+
+using AccountProfileCmd = framework::module::account_profile::Cmd;
+using AppEventCmd = framework::module::app_event::Cmd;
+using AuthCmd = framework::module::auth::Cmd;
+using ChatEvent = framework::module::chat::Event;
+using CodeHistoryCmd = framework::module::meeting_code_history::Cmd;
+using DeviceCmd = framework::module::device::Cmd;
+using DownloadCmd = framework::module::download::Cmd;
+using DownloadEvent = framework::module::download::Event;
+using IdentityCmd = framework::module::identity::Cmd;
+using IdentityEvent = framework::module::identity::Event;
+using MeetingSettingCmd = framework::module::meeting_setting::Cmd;
+using MultiJoinConfigCmd = framework::module::multi_join_config::Cmd;
+using PreMeetingCmd = framework::module::pre_meeting::Cmd;
+using PreMeetingEvent = framework::module::pre_meeting::Event;
+using RemoteConfigCmd = framework::module::remote_config::Cmd;
+using SessionCmd = framework::module::meeting_session::Cmd;
+using SessionEvent = framework::module::meeting_session::Event;
+using UserCmd = framework::module::user::Cmd;
+using WarmupCmd = framework::module::webinar_warmup::Cmd;
+using WarmupEvent = framework::module::webinar_warmup::Event;
+
 using base::variant::Variant;
 
 namespace {
@@ -200,14 +222,14 @@ fm::HostModelScript* SimulatedHost::script(int32_t model_id) const {
 void SimulatedHost::AnswerAuthorization(fm::HostModelScript& auth) {
   bool authenticated = scenario_->user.authenticated;
   // The check answers by its result; the output carries the same for callers that read it.
-  auth.SetAnswerValue(fm::auth::Cmd::kIsAuthenticated, authenticated, authenticated);
+  auth.SetAnswerValue(AuthCmd::kIsAuthenticated, authenticated, authenticated);
   Variant auth_data = Variant::MakeMap();
   using fm::auth::AuthState;
   using fm::auth::AuthType;
   auth_data.Set("auth_state",
                 int32_t{authenticated ? AuthState::kAuthorized : AuthState::kSignedOut});
   auth_data.Set("auth_type", int32_t{authenticated ? AuthType::kAccount : AuthType::kVisitor});
-  auth.SetAnswerValue(fm::auth::Cmd::kQueryAuthData, auth_data);
+  auth.SetAnswerValue(AuthCmd::kQueryAuthData, auth_data);
 }
 
 void SimulatedHost::AnswerUserInfo(fm::HostModelScript& user) {
@@ -215,19 +237,19 @@ void SimulatedHost::AnswerUserInfo(fm::HostModelScript& user) {
   info.Set("nickname", scenario_->user.nickname);
   info.Set("app_uid", scenario_->user.app_uid);
   info.Set("unique_id", scenario_->user.unique_id);
-  user.SetAnswerValue(fm::user::Cmd::kQuerySelfUserInfo, info);
+  user.SetAnswerValue(UserCmd::kQuerySelfUserInfo, info);
 }
 
 void SimulatedHost::AnswerAccountProfile(fm::HostModelScript& profile) {
   // Where the join page asks for the signed-in user's name to pre-fill.
-  profile.SetAnswerValue(fm::account_profile::Cmd::kQueryAccountNickname,
+  profile.SetAnswerValue(AccountProfileCmd::kQueryAccountNickname,
                          Variant{{"nick_name", scenario_->user.nickname}});
 }
 
 void SimulatedHost::AnswerConfigSwitch(fm::HostModelScript& remote_config) {
   // Unnamed switches answer null: callers fall back to their own default.
   remote_config.SetAnswer(
-      fm::remote_config::Cmd::kQueryConfigSwitch, [scenario = scenario_](const Variant& input, Variant* out) {
+      RemoteConfigCmd::kQueryConfigSwitch, [scenario = scenario_](const Variant& input, Variant* out) {
         auto it = scenario->switches.find(SwitchKeyOf(input));
         if (out) *out = it == scenario->switches.end() ? Variant() : Variant(it->second);
         return true;
@@ -262,12 +284,12 @@ void SimulatedHost::AnswerLocalSettings(fm::HostModelScript& settings) {
 void SimulatedHost::AnswerDevicesAndEvents() {
   // One camera; the host key is off; application events are taken.
   models_[fm::kDeviceModelId].script->SetAnswerValue(
-      fm::device::Cmd::kQueryCameraList,
+      DeviceCmd::kQueryCameraList,
       Variant(Variant::Array{Variant{{"id", "camera-0"}, {"name", "Integrated camera"}}}));
   models_[fm::kMeetingSettingModelId].script->SetAnswerValue(
-      fm::meeting_setting::Cmd::kQueryHostKeyState, false);
+      MeetingSettingCmd::kQueryHostKeyState, false);
   models_[fm::kAppEventModelId].script->SetAnswer(
-      fm::app_event::Cmd::kPostAppEvent, [](const Variant& input, Variant*) {
+      AppEventCmd::kPostAppEvent, [](const Variant& input, Variant*) {
         BASE_LOG(base::log::kLevelInfo) << "app event " << input.GetInt32("event_id");
         return true;
       });
@@ -275,7 +297,7 @@ void SimulatedHost::AnswerDevicesAndEvents() {
 
 void SimulatedHost::AnswerMeetingCodeHistory(fm::HostModelScript& history) {
   auto codes = std::make_shared<std::vector<std::string>>(scenario_->HistoryCodes());
-  history.SetAnswer(fm::meeting_code_history::Cmd::kQueryHistory, [codes, scenario = scenario_](const Variant&, Variant* out) {
+  history.SetAnswer(CodeHistoryCmd::kQueryHistory, [codes, scenario = scenario_](const Variant&, Variant* out) {
     Variant items = Variant::MakeArray();
     for (const auto& code : *codes) {
       const ScenarioMeeting* meeting = scenario->FindMeeting(code);
@@ -291,7 +313,7 @@ void SimulatedHost::AnswerMeetingCodeHistory(fm::HostModelScript& history) {
     }
     return true;
   });
-  history.SetAnswer(fm::meeting_code_history::Cmd::kClearHistory, [codes](const Variant&, Variant*) {
+  history.SetAnswer(CodeHistoryCmd::kClearHistory, [codes](const Variant&, Variant*) {
     codes->clear();
     return true;
   });
@@ -299,7 +321,7 @@ void SimulatedHost::AnswerMeetingCodeHistory(fm::HostModelScript& history) {
 
 void SimulatedHost::AnswerClipboard(fm::HostModelScript& pre_meeting) {
   // Finds a scenario meeting's code in the copied text; nothing to offer otherwise.
-  pre_meeting.SetAnswer(fm::pre_meeting::Cmd::kHandleClipboardContent, [scenario = scenario_](const Variant& input,
+  pre_meeting.SetAnswer(PreMeetingCmd::kHandleClipboardContent, [scenario = scenario_](const Variant& input,
                                                                       Variant* out) {
     if (!input.IsString()) return false;
     const ScenarioMeeting* meeting = scenario->FindMeeting(DigitsIn(input.StringRef()));
@@ -317,19 +339,19 @@ void SimulatedHost::AnswerIdentities(const Installed& identity) {
   if (scenario_->identities.IsNull()) return;
   auto& script = *identity.script;
   std::weak_ptr<fm::HostModelScript> weak_script = identity.script;
-  script.SetAnswer(fm::identity::Cmd::kQueryIdentityList,
+  script.SetAnswer(IdentityCmd::kQueryIdentityList,
                    [scenario = scenario_](const Variant&, Variant* out) {
                      if (out) *out = scenario->identities;
                      return true;
                    });
   // A refresh changes nothing here; it only reports that it is done.
-  script.SetAnswer(fm::identity::Cmd::kRequestIdentityList,
+  script.SetAnswer(IdentityCmd::kRequestIdentityList,
                    [weak_script](const Variant& input, Variant*) {
                      bool refresh = input.GetBool("need_refresh_identity_list");
                      base::threading::LooperThread::MainLooper()->PostDelayedTask(
                          [weak_script, refresh] {
                            if (auto s = weak_script.lock()) {
-                             s->Fire(fm::identity::Event::kRequestIdentityListFinished,
+                             s->Fire(IdentityEvent::kRequestIdentityListFinished,
                                      Variant{{"need_refresh_identity_list", refresh}});
                            }
                          },
@@ -343,9 +365,9 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
   auto state = std::make_shared<MeetingSession>();
   auto& script = *session.script;
 
-  script.SetAnswer(fm::meeting_session::Cmd::kIsInMeeting,
+  script.SetAnswer(SessionCmd::kIsInMeeting,
                    [state](const Variant&, Variant*) { return state->current != nullptr; });
-  script.SetAnswer(fm::meeting_session::Cmd::kQueryCurrentMeetingInfo, [state](const Variant&, Variant* out) {
+  script.SetAnswer(SessionCmd::kQueryCurrentMeetingInfo, [state](const Variant&, Variant* out) {
     if (!state->current) return false;
     if (out) {
       *out = Variant::MakeMap();
@@ -353,9 +375,9 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
     }
     return true;
   });
-  script.SetAnswer(fm::meeting_session::Cmd::kSetJoinMeetingBeginByClick, [](const Variant&, Variant*) { return true; });
+  script.SetAnswer(SessionCmd::kSetJoinMeetingBeginByClick, [](const Variant&, Variant*) { return true; });
   // The meeting a telephone participant moves into from the select-account page.
-  script.SetAnswer(fm::meeting_session::Cmd::kSetPrePstnEnterMeetingCode,
+  script.SetAnswer(SessionCmd::kSetPrePstnEnterMeetingCode,
                    [](const Variant& input, Variant*) {
                      BASE_LOG(base::log::kLevelInfo)
                          << "telephone participant moves into "
@@ -363,14 +385,14 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
                      return true;
                    });
   // The page's answer to a join-mode request; the simulated host never asks for one itself.
-  script.SetAnswer(fm::meeting_session::Cmd::kAnswerSelectJoinMode, [](const Variant& input, Variant*) {
+  script.SetAnswer(SessionCmd::kAnswerSelectJoinMode, [](const Variant& input, Variant*) {
     BASE_LOG(base::log::kLevelInfo) << "join mode answered: " << input.GetInt32("join_meeting_type");
     return true;
   });
 
   AnswerWaitingRoom(script, state);
 
-  script.SetAnswer(fm::meeting_session::Cmd::kJoinMeeting, [weak_script, state, scenario = scenario_,
+  script.SetAnswer(SessionCmd::kJoinMeeting, [weak_script, state, scenario = scenario_,
                                      chat = std::weak_ptr<fm::HostModelScript>(
                                          models_[fm::kChatModelId].script)](
                                         const Variant& input, Variant* out) {
@@ -399,21 +421,21 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
       Variant complete = about;
       complete.Set("result", SimulatedHost::kWrongPasswordResult);
       complete.Set("error_msg", "wrong meeting password");
-      events.emplace_back(fm::meeting_session::Event::kJoinMeetingComplete, std::move(complete));
+      events.emplace_back(SessionEvent::kJoinMeetingComplete, std::move(complete));
     } else if (meeting->join_result != 0) {
       Variant complete = about;
       complete.Set("result", meeting->join_result);
       complete.Set("error_msg", meeting->join_error_msg);
-      events.emplace_back(fm::meeting_session::Event::kJoinMeetingComplete, std::move(complete));
+      events.emplace_back(SessionEvent::kJoinMeetingComplete, std::move(complete));
     } else if (meeting->kind == "webinar") {
       // The warm-up page takes over; a join-complete now would close it at once.
-      events.emplace_back(fm::meeting_session::Event::kSelfMoveToWarmupMedia, about);
+      events.emplace_back(SessionEvent::kSelfMoveToWarmupMedia, about);
     } else if (meeting->kind == "waiting_room") {
       // The meeting window opens on the waiting room, which then shows what it waits for.
       Variant route = about;
       route.Set("room_type", kRoomTypeWaitingRoom);
       route.Set("subject", meeting->subject);
-      events.emplace_back(fm::meeting_session::Event::kRouterToInMeeting, std::move(route));
+      events.emplace_back(SessionEvent::kRouterToInMeeting, std::move(route));
       const ScenarioWaitingRoom& room = meeting->waiting_room;
       Variant joined = about;
       joined.Set("is_rejoin", false);
@@ -421,15 +443,15 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
       joined.Set("subject", meeting->subject);
       joined.Set("begin_time", room.begin_time);
       joined.Set("host_status", Variant{{"msg", room.wording}, {"host_status", room.host_status}});
-      events.emplace_back(fm::meeting_session::Event::kWaitingRoomJoined, std::move(joined));
+      events.emplace_back(SessionEvent::kWaitingRoomJoined, std::move(joined));
     } else {
       Variant route = about;
       route.Set("room_type", 0);
       route.Set("subject", meeting->subject);
-      events.emplace_back(fm::meeting_session::Event::kRouterToInMeeting, std::move(route));
+      events.emplace_back(SessionEvent::kRouterToInMeeting, std::move(route));
       Variant complete = about;
       complete.Set("result", 0);
-      events.emplace_back(fm::meeting_session::Event::kJoinMeetingComplete, std::move(complete));
+      events.emplace_back(SessionEvent::kJoinMeetingComplete, std::move(complete));
     }
 
     const uint64_t join = state->next_join++;
@@ -459,7 +481,7 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
     return true;
   });
 
-  script.SetAnswer(fm::meeting_session::Cmd::kCancelJoinMeeting, [state](const Variant&, Variant* out) {
+  script.SetAnswer(SessionCmd::kCancelJoinMeeting, [state](const Variant&, Variant* out) {
     const bool pending = state->pending_join != 0;
     state->pending_join = 0;
     if (out) {
@@ -552,7 +574,7 @@ void SimulatedHost::PlayWaitingRoom(std::weak_ptr<fm::HostModelScript> weak_sess
           }
           orvane::ChatUtils::SetMeetingSupportIM(true);
           orvane::ChatUtils::SetUnReadMsgCount(static_cast<uint32_t>(messages.Size()));
-          chat->Fire(fm::chat::Event::kUpdateUnreadMessage, Variant{{"new_msg_list", messages}});
+          chat->Fire(ChatEvent::kUpdateUnreadMessage, Variant{{"new_msg_list", messages}});
         },
         kWaitingRoomChatDelayMs);
   }
@@ -587,7 +609,7 @@ void SimulatedHost::AnswerSelectJoinMode(fm::HostModelScript& multi_join_config,
   // that information says; for any other meeting the configuration is unknown and the page
   // keeps what it was given.
   multi_join_config.SetAnswer(
-      fm::multi_join_config::Cmd::kQueryMultiJoinConfig,
+      MultiJoinConfigCmd::kQueryMultiJoinConfig,
       [scenario = scenario_](const Variant& input, Variant* out) {
         const uint64_t meeting_id = input.GetUint64("meeting_id");
         for (const ScenarioMeeting& meeting : scenario->meetings) {
@@ -602,7 +624,7 @@ void SimulatedHost::AnswerSelectJoinMode(fm::HostModelScript& multi_join_config,
         }
         return false;
       });
-  pre_meeting.SetAnswer(fm::pre_meeting::Cmd::kPreMeetingPageLeft, [](const Variant&, Variant*) {
+  pre_meeting.SetAnswer(PreMeetingCmd::kPreMeetingPageLeft, [](const Variant&, Variant*) {
     BASE_LOG(base::log::kLevelInfo) << "join mode page closed without a choice";
     return true;
   });
@@ -648,7 +670,7 @@ void SimulatedHost::AnswerWebinarWarmup(const Installed& warmup) {
 
   // Starting a warm-up plays the meeting's steps, each on a later turn: the page
   // subscribes only after it asked for the warm-up.
-  script.SetAnswer(fm::webinar_warmup::Cmd::kEnterWarmup, [weak_script, run, scenario = scenario_](
+  script.SetAnswer(WarmupCmd::kEnterWarmup, [weak_script, run, scenario = scenario_](
                                                               const Variant& input, Variant*) {
     const uint64_t generation = ++run->generation;
     const ScenarioMeeting* meeting = FindMeetingById(*scenario, input.GetUint64("meeting_id"));
@@ -666,7 +688,7 @@ void SimulatedHost::AnswerWebinarWarmup(const Installed& warmup) {
             if (!script || run->generation != generation) return;
             if (step.state >= 0) {
               BASE_LOG(base::log::kLevelInfo) << "simulated warm-up state " << step.state;
-              script->Fire(fm::webinar_warmup::Event::kWarmupMediaStateChanged,
+              script->Fire(WarmupEvent::kWarmupMediaStateChanged,
                            Variant{{"state", static_cast<uint32_t>(step.state)},
                                    {"meeting_id", static_cast<uint64_t>(meeting->meeting_id)}});
               return;
@@ -678,20 +700,20 @@ void SimulatedHost::AnswerWebinarWarmup(const Installed& warmup) {
             materials.Set("begin_time", meeting->begin_time);
             BASE_LOG(base::log::kLevelInfo) << "simulated warm-up materials, type "
                                             << materials.GetInt32("warmup_materials_type");
-            script->Fire(fm::webinar_warmup::Event::kWarmupMediaInfoChanged, std::move(materials));
+            script->Fire(WarmupEvent::kWarmupMediaInfoChanged, std::move(materials));
           },
           delay_ms);
     }
     return true;
   });
   for (int32_t cmd :
-       {fm::webinar_warmup::Cmd::kLeaveWarmup, fm::webinar_warmup::Cmd::kReleaseWarmup}) {
+       {WarmupCmd::kLeaveWarmup, WarmupCmd::kReleaseWarmup}) {
     script.SetAnswer(cmd, [run](const Variant&, Variant*) {
       ++run->generation;
       return true;
     });
   }
-  script.SetAnswer(fm::webinar_warmup::Cmd::kQueryWarmupJoinInfo, [](const Variant&, Variant* out) {
+  script.SetAnswer(WarmupCmd::kQueryWarmupJoinInfo, [](const Variant&, Variant* out) {
     if (out) *out = Variant::MakeMap();
     return true;
   });
@@ -701,7 +723,7 @@ void SimulatedHost::AnswerDownload(const Installed& download) {
   std::weak_ptr<fm::HostModelScript> weak_script = download.script;
   // Pictures are "downloaded" as a placeholder, and only into the image cache.
   download.script->SetAnswer(
-      fm::download::Cmd::kDownloadFile, [weak_script](const Variant& input, Variant*) {
+      DownloadCmd::kDownloadFile, [weak_script](const Variant& input, Variant*) {
         const std::string url = input.GetString("url");
         const std::string path = input.GetString("path");
         const std::string folder =
@@ -716,7 +738,7 @@ void SimulatedHost::AnswerDownload(const Installed& download) {
         base::threading::LooperThread::MainLooper()->PostDelayedTask(
             [weak_script, url, path, code] {
               if (auto script = weak_script.lock()) {
-                script->Fire(fm::download::Event::kDownloadFinish,
+                script->Fire(DownloadEvent::kDownloadFinish,
                              Variant{{"code", code}, {"url", url}, {"path", path}});
               }
             },
@@ -731,7 +753,7 @@ void SimulatedHost::AnswerQueryMeetingByCode(const Installed& pre_meeting) {
   auto lookups = std::make_shared<LookupCalls>();
   auto& script = *pre_meeting.script;
 
-  script.SetAnswer(fm::pre_meeting::Cmd::kQueryMeetingItemByCode, [weak_script, lookups, scenario = scenario_](
+  script.SetAnswer(PreMeetingCmd::kQueryMeetingItemByCode, [weak_script, lookups, scenario = scenario_](
                                                const Variant& input, Variant* out) {
     auto script = weak_script.lock();
     if (!script) return false;
@@ -760,12 +782,12 @@ void SimulatedHost::AnswerQueryMeetingByCode(const Installed& pre_meeting) {
       return true;
     }
     lookups->in_flight.insert(call_id);
-    AnswerLater(weak_script, caller, fm::pre_meeting::Event::kQueryMeetingItemByCodeComplete, std::move(answer),
+    AnswerLater(weak_script, caller, PreMeetingEvent::kQueryMeetingItemByCodeComplete, std::move(answer),
                 [lookups, call_id] { return lookups->in_flight.erase(call_id) > 0; });
     return true;
   });
 
-  script.SetAnswer(fm::pre_meeting::Cmd::kIsQueryingMeetingItem, [lookups](const Variant& input, Variant* out) {
+  script.SetAnswer(PreMeetingCmd::kIsQueryingMeetingItem, [lookups](const Variant& input, Variant* out) {
     if (out) {
       *out = Variant::MakeMap();
       out->Set("result", lookups->in_flight.count(input.GetUint64("call_id")) > 0);
@@ -773,12 +795,12 @@ void SimulatedHost::AnswerQueryMeetingByCode(const Installed& pre_meeting) {
     return true;
   });
 
-  script.SetAnswer(fm::pre_meeting::Cmd::kCancelQueryMeetingItem, [lookups](const Variant& input, Variant*) {
+  script.SetAnswer(PreMeetingCmd::kCancelQueryMeetingItem, [lookups](const Variant& input, Variant*) {
     lookups->in_flight.erase(input.GetUint64("call_id"));
     return true;
   });
 
-  script.SetAnswer(fm::pre_meeting::Cmd::kQueryBriefMeetingItemByCode, [weak_script, scenario = scenario_](
+  script.SetAnswer(PreMeetingCmd::kQueryBriefMeetingItemByCode, [weak_script, scenario = scenario_](
                                                     const Variant& input, Variant*) {
     auto script = weak_script.lock();
     if (!script) return false;
@@ -792,7 +814,7 @@ void SimulatedHost::AnswerQueryMeetingByCode(const Installed& pre_meeting) {
     Variant answer = Variant::MakeMap();
     answer.Set("result", meeting ? 0 : 1);
     answer.Set("meeting_item", std::move(item));
-    AnswerLater(weak_script, caller, fm::pre_meeting::Event::kQueryBriefMeetingItemByCodeComplete, std::move(answer),
+    AnswerLater(weak_script, caller, PreMeetingEvent::kQueryBriefMeetingItemByCodeComplete, std::move(answer),
                 [] { return true; });
     return true;
   });

@@ -25,6 +25,9 @@ namespace orvane_host {
 namespace {
 
 namespace fm = framework::module;
+
+using SessionEvent = framework::module::meeting_session::Event;
+
 using base::variant::Variant;
 
 constexpr int kWaitMs = 8000;
@@ -64,7 +67,7 @@ class JoinRoadEndToEndTest : public ::testing::Test {
     ASSERT_TRUE(app_->Start());
     auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
     ASSERT_NE(session, nullptr);
-    session->Subscribe(fm::meeting_session::Event::kJoinMeetingComplete, this, [this](Variant* payload) {
+    session->Subscribe(SessionEvent::kJoinMeetingComplete, this, [this](Variant* payload) {
       join_results_.push_back(payload ? payload->GetInt32("result", -1) : -1);
     });
   }

@@ -23,6 +23,24 @@ namespace orvane_host {
 namespace {
 
 namespace fm = framework::module;
+
+using DownloadCmd = framework::module::download::Cmd;
+using DownloadEvent = framework::module::download::Event;
+using WarmupCmd = framework::module::webinar_warmup::Cmd;
+using WarmupEvent = framework::module::webinar_warmup::Event;
+
+using AccountProfileCmd = framework::module::account_profile::Cmd;
+using AuthCmd = framework::module::auth::Cmd;
+using ChatEvent = framework::module::chat::Event;
+using CodeHistoryCmd = framework::module::meeting_code_history::Cmd;
+using PreMeetingCmd = framework::module::pre_meeting::Cmd;
+using PreMeetingEvent = framework::module::pre_meeting::Event;
+using RemoteConfigCmd = framework::module::remote_config::Cmd;
+using SessionCmd = framework::module::meeting_session::Cmd;
+using SessionEvent = framework::module::meeting_session::Event;
+using SettingCmd = framework::module::local_setting::Cmd;
+using UserCmd = framework::module::user::Cmd;
+
 namespace session = fm::meeting_session;
 using base::variant::Variant;
 
@@ -88,14 +106,14 @@ TEST_F(SimulatedHostTest, InstallsEveryHostModelWithItsPriorityKind) {
 }
 
 TEST_F(SimulatedHostTest, AnswersTheUserFromTheScenario) {
-  EXPECT_TRUE(Call(fm::kAuthModelId, fm::auth::Cmd::kIsAuthenticated).ToBool());
-  Variant user = Call(fm::kUserModelId, fm::user::Cmd::kQuerySelfUserInfo);
+  EXPECT_TRUE(Call(fm::kAuthModelId, AuthCmd::kIsAuthenticated).ToBool());
+  Variant user = Call(fm::kUserModelId, UserCmd::kQuerySelfUserInfo);
   EXPECT_EQ(user.GetString("nickname"), "Alex Morgan");
   EXPECT_EQ(user.GetString("app_uid"), "u-1001");
   EXPECT_EQ(user.GetString("unique_id"), "u-1001");
   // The join page pre-fills its name from the account profile.
   Variant profile =
-      Call(fm::kAccountProfileModelId, fm::account_profile::Cmd::kQueryAccountNickname);
+      Call(fm::kAccountProfileModelId, AccountProfileCmd::kQueryAccountNickname);
   EXPECT_EQ(profile.GetString("nick_name"), "Alex Morgan");
 }
 
@@ -111,12 +129,12 @@ TEST_F(SimulatedHostTest, AnswersConfigSwitchesTheScenarioNames) {
       {Variant(), Variant()},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Call(fm::kRemoteConfigModelId, fm::remote_config::Cmd::kQueryConfigSwitch, c.input), c.expected) << c.input.ToLogString();
+    EXPECT_EQ(Call(fm::kRemoteConfigModelId, RemoteConfigCmd::kQueryConfigSwitch, c.input), c.expected) << c.input.ToLogString();
   }
 }
 
 TEST_F(SimulatedHostTest, AnswersTheMeetingHistoryWithMaskedCodes) {
-  Variant items = Call(fm::kMeetingCodeHistoryModelId, fm::meeting_code_history::Cmd::kQueryHistory).Get("items");
+  Variant items = Call(fm::kMeetingCodeHistoryModelId, CodeHistoryCmd::kQueryHistory).Get("items");
   ASSERT_EQ(items.Size(), 2u);
   EXPECT_EQ(items.At(0).GetString("meeting_code"), "100100100");
   EXPECT_EQ(items.At(0).GetString("meeting_code_by_mask"), "100 100 100");
@@ -130,9 +148,9 @@ TEST(SimulatedHostAnswersTest, ScenarioAnswersOverrideTheBuiltInOnes) {
   })"));
   host.Install();
   Variant out;
-  ASSERT_TRUE(fm::GetAppModuleModel(fm::kAuthModelId)->SyncCall(fm::auth::Cmd::kIsAuthenticated, nullptr, &out));
+  ASSERT_TRUE(fm::GetAppModuleModel(fm::kAuthModelId)->SyncCall(AuthCmd::kIsAuthenticated, nullptr, &out));
   EXPECT_EQ(out, Variant(false));
-  ASSERT_TRUE(fm::GetAppModuleModel(fm::kLocalSettingModelId)->SyncCall(fm::local_setting::Cmd::kReadSetting, nullptr, &out));
+  ASSERT_TRUE(fm::GetAppModuleModel(fm::kLocalSettingModelId)->SyncCall(SettingCmd::kReadSetting, nullptr, &out));
   EXPECT_TRUE(out.GetBool("mirror"));
   // A command nobody answers fails rather than inventing a value.
   EXPECT_FALSE(fm::GetAppModuleModel(fm::kLocalSettingModelId)->SyncCall(99, nullptr, &out));
@@ -165,15 +183,15 @@ TEST_F(SimulatedHostTest, MeetingLookupAnswersOnlyItsCaller) {
     int bystander = 0;
     std::vector<Variant> caller_events;
     int bystander_events = 0;
-    model->Subscribe(fm::pre_meeting::Event::kQueryMeetingItemByCodeComplete, &caller,
+    model->Subscribe(PreMeetingEvent::kQueryMeetingItemByCodeComplete, &caller,
                      [&](Variant* payload) { caller_events.push_back(*payload); });
-    model->Subscribe(fm::pre_meeting::Event::kQueryMeetingItemByCodeComplete, &bystander,
+    model->Subscribe(PreMeetingEvent::kQueryMeetingItemByCodeComplete, &bystander,
                      [&](Variant*) { ++bystander_events; });
 
     Variant input = Variant::MakeMap();
     input.Set("meeting_code", c.code);
     Variant out;
-    ASSERT_TRUE(model->P2PCall(&caller, fm::pre_meeting::Cmd::kQueryMeetingItemByCode, &input, &out));
+    ASSERT_TRUE(model->P2PCall(&caller, PreMeetingCmd::kQueryMeetingItemByCode, &input, &out));
     EXPECT_EQ(out.GetInt32("result", -1), 0);
     uint64_t call_id = out.GetUint64("call_id");
     EXPECT_NE(call_id, 0u);
@@ -204,7 +222,7 @@ TEST_F(SimulatedHostTest, MeetingLookupAnswersOnlyItsCaller) {
 }
 
 TEST_F(SimulatedHostTest, AnswersAuthorizationAndLocalSettings) {
-  Variant auth = Call(fm::kAuthModelId, fm::auth::Cmd::kQueryAuthData);
+  Variant auth = Call(fm::kAuthModelId, AuthCmd::kQueryAuthData);
   EXPECT_EQ(auth.GetInt32("auth_state"), 2);
   EXPECT_EQ(auth.GetInt32("auth_type"), 1);
 
@@ -213,13 +231,13 @@ TEST_F(SimulatedHostTest, AnswersAuthorizationAndLocalSettings) {
   visitor.Install();
   Variant out;
   auto auth_model = fm::GetAppModuleModel(fm::kAuthModelId);
-  EXPECT_FALSE(auth_model->SyncCall(fm::auth::Cmd::kIsAuthenticated, nullptr, &out));
-  EXPECT_EQ(Call(fm::kAuthModelId, fm::auth::Cmd::kQueryAuthData), Variant({{"auth_state", 0}, {"auth_type", 2}}));
+  EXPECT_FALSE(auth_model->SyncCall(AuthCmd::kIsAuthenticated, nullptr, &out));
+  EXPECT_EQ(Call(fm::kAuthModelId, AuthCmd::kQueryAuthData), Variant({{"auth_state", 0}, {"auth_type", 2}}));
   // A named setting answers the scenario's value, any other the caller's default.
-  EXPECT_EQ(Call(fm::kLocalSettingModelId, fm::local_setting::Cmd::kReadSetting,
+  EXPECT_EQ(Call(fm::kLocalSettingModelId, SettingCmd::kReadSetting,
                  Variant{{"key", "joinparam.mic_on_default"}, {"def_value", true}}),
             Variant(false));
-  EXPECT_EQ(Call(fm::kLocalSettingModelId, fm::local_setting::Cmd::kReadSetting,
+  EXPECT_EQ(Call(fm::kLocalSettingModelId, SettingCmd::kReadSetting,
                  Variant{{"key", "joinparam.speaker_on_default"}, {"def_value", true}}),
             Variant(true));
 }
@@ -231,15 +249,15 @@ TEST_F(SimulatedHostTest, HistoryFollowsTheScenarioAndCanBeCleared) {
   })"));
   host.Install();
   Variant request{{"type", "meeting_code"}};
-  Variant items = Call(fm::kMeetingCodeHistoryModelId, fm::meeting_code_history::Cmd::kQueryHistory, request).Get("items");
+  Variant items = Call(fm::kMeetingCodeHistoryModelId, CodeHistoryCmd::kQueryHistory, request).Get("items");
   ASSERT_EQ(items.Size(), 2u);
   EXPECT_EQ(items.At(0), Variant({{"meeting_code", "300300300"},
                                   {"meeting_code_by_mask", "300 300 300"},
                                   {"subject", ""}}));
   EXPECT_EQ(items.At(1).GetString("subject"), "Weekly sync");
 
-  Call(fm::kMeetingCodeHistoryModelId, fm::meeting_code_history::Cmd::kClearHistory, request);
-  EXPECT_TRUE(Call(fm::kMeetingCodeHistoryModelId, fm::meeting_code_history::Cmd::kQueryHistory, request).Get("items").Empty());
+  Call(fm::kMeetingCodeHistoryModelId, CodeHistoryCmd::kClearHistory, request);
+  EXPECT_TRUE(Call(fm::kMeetingCodeHistoryModelId, CodeHistoryCmd::kQueryHistory, request).Get("items").Empty());
 }
 
 TEST_F(SimulatedHostTest, ClipboardTextWithAMeetingCodeIsConverted) {
@@ -256,7 +274,7 @@ TEST_F(SimulatedHostTest, ClipboardTextWithAMeetingCodeIsConverted) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.ToLogString());
     Variant out;
-    EXPECT_EQ(model->SyncCall(fm::pre_meeting::Cmd::kHandleClipboardContent, &c.text, &out), c.converted);
+    EXPECT_EQ(model->SyncCall(PreMeetingCmd::kHandleClipboardContent, &c.text, &out), c.converted);
     if (c.converted) {
       EXPECT_EQ(out, Variant({{"meeting_code", "200200200"},
                               {"meeting_code_by_mask", "200 200 200"}}));
@@ -268,26 +286,26 @@ TEST_F(SimulatedHostTest, ACancelledLookupNeverAnswers) {
   auto model = fm::GetAppModuleModel(fm::kPreMeetingModelId);
   int caller = 0;
   std::vector<std::string> answered;
-  model->Subscribe(fm::pre_meeting::Event::kQueryMeetingItemByCodeComplete, &caller, [&](Variant* payload) {
+  model->Subscribe(PreMeetingEvent::kQueryMeetingItemByCodeComplete, &caller, [&](Variant* payload) {
     answered.push_back(payload->Get("meeting_item").GetString("meeting_code"));
   });
   auto lookup = [&](const char* code) {
     Variant input{{"meeting_code", code}};
     Variant out;
-    EXPECT_TRUE(model->P2PCall(&caller, fm::pre_meeting::Cmd::kQueryMeetingItemByCode, &input, &out));
+    EXPECT_TRUE(model->P2PCall(&caller, PreMeetingCmd::kQueryMeetingItemByCode, &input, &out));
     return out.GetUint64("call_id");
   };
   auto in_flight = [&](uint64_t call_id) {
     Variant input{{"call_id", call_id}};
     Variant out;
-    EXPECT_TRUE(model->P2PCall(&caller, fm::pre_meeting::Cmd::kIsQueryingMeetingItem, &input, &out));
+    EXPECT_TRUE(model->P2PCall(&caller, PreMeetingCmd::kIsQueryingMeetingItem, &input, &out));
     return out.GetBool("result");
   };
 
   uint64_t first = lookup("100100100");
   EXPECT_TRUE(in_flight(first));
   Variant cancel{{"call_id", first}};
-  EXPECT_TRUE(model->P2PCall(&caller, fm::pre_meeting::Cmd::kCancelQueryMeetingItem, &cancel, nullptr));
+  EXPECT_TRUE(model->P2PCall(&caller, PreMeetingCmd::kCancelQueryMeetingItem, &cancel, nullptr));
   EXPECT_FALSE(in_flight(first));
   uint64_t second = lookup("200200200");
   EXPECT_NE(second, first);
@@ -309,17 +327,17 @@ TEST_F(SimulatedHostTest, LookupByPersonalCodeAndBriefLookup) {
   int caller = 0;
   std::vector<Variant> lookups;
   std::vector<Variant> briefs;
-  model->Subscribe(fm::pre_meeting::Event::kQueryMeetingItemByCodeComplete, &caller,
+  model->Subscribe(PreMeetingEvent::kQueryMeetingItemByCodeComplete, &caller,
                    [&](Variant* payload) { lookups.push_back(*payload); });
-  model->Subscribe(fm::pre_meeting::Event::kQueryBriefMeetingItemByCodeComplete, &caller,
+  model->Subscribe(PreMeetingEvent::kQueryBriefMeetingItemByCodeComplete, &caller,
                    [&](Variant* payload) { briefs.push_back(*payload); });
 
   Variant input{{"meeting_code", "8881001001"}};
-  ASSERT_TRUE(model->P2PCall(&caller, fm::pre_meeting::Cmd::kQueryMeetingItemByCode, &input, nullptr));
+  ASSERT_TRUE(model->P2PCall(&caller, PreMeetingCmd::kQueryMeetingItemByCode, &input, nullptr));
   Variant known("100100100");
   Variant unknown("999999999");
-  ASSERT_TRUE(model->P2PCall(&caller, fm::pre_meeting::Cmd::kQueryBriefMeetingItemByCode, &known, nullptr));
-  ASSERT_TRUE(model->P2PCall(&caller, fm::pre_meeting::Cmd::kQueryBriefMeetingItemByCode, &unknown, nullptr));
+  ASSERT_TRUE(model->P2PCall(&caller, PreMeetingCmd::kQueryBriefMeetingItemByCode, &known, nullptr));
+  ASSERT_TRUE(model->P2PCall(&caller, PreMeetingCmd::kQueryBriefMeetingItemByCode, &unknown, nullptr));
   ASSERT_TRUE(RunUntil([&] { return lookups.size() == 1 && briefs.size() == 2; }));
 
   const Variant& item = lookups[0].Get("meeting_item");
@@ -347,7 +365,7 @@ TEST(SimulatedHostLifetimeTest, APendingLookupDoesNotKeepItsModelAlive) {
     Variant input = Variant::MakeMap();
     input.Set("meeting_code", "100100100");
     Variant out;
-    model->P2PCall(&caller, fm::pre_meeting::Cmd::kQueryMeetingItemByCode, &input, &out);
+    model->P2PCall(&caller, PreMeetingCmd::kQueryMeetingItemByCode, &input, &out);
   }
   // The answer still waiting on the looper must find nothing to deliver to.
   EXPECT_TRUE(weak_model.expired());
@@ -373,10 +391,10 @@ class SimulatedJoinTest : public ::testing::Test {
     host_.Install();
     session_ = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
     ASSERT_NE(session_, nullptr);
-    for (int32_t event : {fm::meeting_session::Event::kJoinMeetingComplete, fm::meeting_session::Event::kWaitingRoomJoined,
-                          fm::meeting_session::Event::kRouterToInMeeting,
-                          fm::meeting_session::Event::kSelfMoveToWarmupMedia,
-                          fm::meeting_session::Event::kSelfMoveToMeetingRoom}) {
+    for (int32_t event : {SessionEvent::kJoinMeetingComplete, SessionEvent::kWaitingRoomJoined,
+                          SessionEvent::kRouterToInMeeting,
+                          SessionEvent::kSelfMoveToWarmupMedia,
+                          SessionEvent::kSelfMoveToMeetingRoom}) {
       session_->Subscribe(event, this, [this, event](Variant* payload) {
         events_.push_back({event, *payload});
       });
@@ -386,7 +404,7 @@ class SimulatedJoinTest : public ::testing::Test {
 
   bool Join(const std::string& code, const std::string& password, Variant* out) {
     Variant input{{"meeting_code", code}, {"password", password}, {"nickname", "Alex"}};
-    return session_->SyncCall(fm::meeting_session::Cmd::kJoinMeeting, &input, out);
+    return session_->SyncCall(SessionCmd::kJoinMeeting, &input, out);
   }
   // Runs the loop past the moment a join started now would have answered.
   void WaitPastTheJoinDelay() {
@@ -412,6 +430,7 @@ TEST_F(SimulatedJoinTest, AJoinAnswersWithTheEventsOfItsOutcome) {
   constexpr int32_t kDone = Event::kJoinMeetingComplete;
   constexpr int32_t kWaiting = Event::kWaitingRoomJoined;
   constexpr int32_t kAdmitted = Event::kSelfMoveToMeetingRoom;
+  constexpr int32_t kWarmup = Event::kSelfMoveToWarmupMedia;
   struct Case {
     const char* name;
     const char* code;
@@ -430,7 +449,7 @@ TEST_F(SimulatedJoinTest, AJoinAnswersWithTheEventsOfItsOutcome) {
       // The waiting room: shown first, then the admission.
       {"waiting room", "400400400", "", {kRouted, kWaiting, kAdmitted, kDone}, 0, true, "400400400"},
       // The warm-up page takes the webinar over; its join completes when the warm-up ends.
-      {"webinar: its warm-up first", "300300300", "", {35}, std::nullopt, true, "300300300"},
+      {"webinar: its warm-up first", "300300300", "", {kWarmup}, std::nullopt, true, "300300300"},
       // A scenario's result comes only once the password is right.
       {"scenario result", "500500500", "1", {kDone}, 9005, false, "500500500"},
       {"scenario result, wrong password", "500500500", "2", {kDone}, 13402, false, "500500500"},
@@ -440,7 +459,7 @@ TEST_F(SimulatedJoinTest, AJoinAnswersWithTheEventsOfItsOutcome) {
     TearDown();
     events_.clear();
     SetUp();
-    EXPECT_FALSE(session_->SyncCall(fm::meeting_session::Cmd::kIsInMeeting, nullptr, nullptr));
+    EXPECT_FALSE(session_->SyncCall(SessionCmd::kIsInMeeting, nullptr, nullptr));
     Variant out;
     ASSERT_TRUE(Join(c.code, c.password, &out));
     EXPECT_TRUE(events_.empty()) << "the outcome comes later";
@@ -452,9 +471,9 @@ TEST_F(SimulatedJoinTest, AJoinAnswersWithTheEventsOfItsOutcome) {
       EXPECT_EQ(complete.GetInt32("result", -1), *c.result);
     }
     EXPECT_EQ(complete.GetString("meeting_code"), c.meeting_code);
-    EXPECT_EQ(session_->SyncCall(fm::meeting_session::Cmd::kIsInMeeting, nullptr, nullptr), c.in_meeting_after);
+    EXPECT_EQ(session_->SyncCall(SessionCmd::kIsInMeeting, nullptr, nullptr), c.in_meeting_after);
     Variant info;
-    EXPECT_EQ(session_->SyncCall(fm::meeting_session::Cmd::kQueryCurrentMeetingInfo, nullptr, &info), c.in_meeting_after);
+    EXPECT_EQ(session_->SyncCall(SessionCmd::kQueryCurrentMeetingInfo, nullptr, &info), c.in_meeting_after);
     if (c.in_meeting_after) {
       EXPECT_EQ(info.Get("meeting_item").GetString("meeting_code"),
                 complete.GetString("meeting_code"));
@@ -477,14 +496,14 @@ TEST(SimulatedWaitingRoomTest, PlaysItsScenarioUpToTheAdmission) {
   int subscriber = 0;
   for (int32_t event : std::initializer_list<int32_t>{
            session::Event::kJoinMeetingComplete, session::Event::kWaitingRoomJoined,
-                        session::Event::kSelfMoveToMeetingRoom, fm::meeting_session::Event::kRouterToInMeeting,
+                        session::Event::kSelfMoveToMeetingRoom, SessionEvent::kRouterToInMeeting,
                         session::Event::kMeetingLimitInfoUpdate}) {
     session->Subscribe(event, &subscriber, [&events, event](Variant* payload) {
       events.push_back({event, *payload});
     });
   }
   std::vector<Variant> chat_events;
-  chat->Subscribe(fm::chat::Event::kUpdateUnreadMessage, &subscriber, [&chat_events](Variant* payload) {
+  chat->Subscribe(ChatEvent::kUpdateUnreadMessage, &subscriber, [&chat_events](Variant* payload) {
     chat_events.push_back(*payload);
   });
 
@@ -492,7 +511,7 @@ TEST(SimulatedWaitingRoomTest, PlaysItsScenarioUpToTheAdmission) {
   Variant out;
   ASSERT_TRUE(session->SyncCall(session::Cmd::kJoinMeeting, &join, &out));
   ASSERT_TRUE(RunUntil([&] { return events.size() == 2; }));
-  EXPECT_EQ(events[0].first, fm::meeting_session::Event::kRouterToInMeeting);
+  EXPECT_EQ(events[0].first, SessionEvent::kRouterToInMeeting);
   EXPECT_EQ(events[0].second.GetInt32("room_type"), 1);
   const Variant& joined = events[1].second;
   EXPECT_EQ(joined.GetString("msg"), "hold on");
@@ -514,7 +533,7 @@ TEST(SimulatedWaitingRoomTest, PlaysItsScenarioUpToTheAdmission) {
   ASSERT_TRUE(RunUntil([&] { return events.size() == 5; }));
   std::vector<int32_t> numbers;
   for (const auto& [event, payload] : events) numbers.push_back(event);
-  EXPECT_EQ(numbers, (std::vector<int32_t>{fm::meeting_session::Event::kRouterToInMeeting,
+  EXPECT_EQ(numbers, (std::vector<int32_t>{SessionEvent::kRouterToInMeeting,
                                             session::Event::kWaitingRoomJoined,
                                             session::Event::kMeetingLimitInfoUpdate,
                                             session::Event::kSelfMoveToMeetingRoom,
@@ -578,14 +597,14 @@ TEST_F(SimulatedJoinTest, UnknownMeetingsAndASecondJoinAreRefused) {
 
 TEST_F(SimulatedJoinTest, ACancelledJoinNeverAnswers) {
   Variant out;
-  EXPECT_FALSE(session_->SyncCall(fm::meeting_session::Cmd::kCancelJoinMeeting, nullptr, &out));
+  EXPECT_FALSE(session_->SyncCall(SessionCmd::kCancelJoinMeeting, nullptr, &out));
   EXPECT_EQ(out.GetInt32("result"), 1);
   ASSERT_TRUE(Join("100100100", "", &out));
-  ASSERT_TRUE(session_->SyncCall(fm::meeting_session::Cmd::kCancelJoinMeeting, nullptr, &out));
+  ASSERT_TRUE(session_->SyncCall(SessionCmd::kCancelJoinMeeting, nullptr, &out));
   EXPECT_EQ(out, Variant({{"result", 0}, {"error_msg", ""}}));
   WaitPastTheJoinDelay();
   EXPECT_TRUE(events_.empty());
-  EXPECT_FALSE(session_->SyncCall(fm::meeting_session::Cmd::kIsInMeeting, nullptr, nullptr));
+  EXPECT_FALSE(session_->SyncCall(SessionCmd::kIsInMeeting, nullptr, nullptr));
   // The session takes the next join as usual.
   ASSERT_TRUE(Join("100100100", "", &out));
   ASSERT_TRUE(RunUntil([&] { return events_.size() == 2; }));
@@ -603,11 +622,11 @@ TEST(SimulatedHostOtherDeviceTest, AMeetingJoinedElsewhereAsksForTheJoinMode) {
     SCOPED_TRACE(code);
     int caller = 0;
     std::vector<Variant> answers;
-    model->Subscribe(fm::pre_meeting::Event::kQueryMeetingItemByCodeComplete, &caller,
+    model->Subscribe(PreMeetingEvent::kQueryMeetingItemByCodeComplete, &caller,
                      [&](Variant* payload) { answers.push_back(*payload); });
     Variant input{{"meeting_code", code}};
     Variant out;
-    ASSERT_TRUE(model->P2PCall(&caller, fm::pre_meeting::Cmd::kQueryMeetingItemByCode, &input, &out));
+    ASSERT_TRUE(model->P2PCall(&caller, PreMeetingCmd::kQueryMeetingItemByCode, &input, &out));
     ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
     const Variant& multi = answers.front().Get("meeting_item").Get("multi_join_info");
     if (std::string(code) == "800800800") {
@@ -623,7 +642,7 @@ TEST(SimulatedHostOtherDeviceTest, AMeetingJoinedElsewhereAsksForTheJoinMode) {
   auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
   ASSERT_NE(session, nullptr);
   Variant answer{{"join_meeting_type", 1}};
-  EXPECT_TRUE(session->SyncCall(fm::meeting_session::Cmd::kAnswerSelectJoinMode, &answer, nullptr));
+  EXPECT_TRUE(session->SyncCall(SessionCmd::kAnswerSelectJoinMode, &answer, nullptr));
 }
 
 }  // namespace
@@ -649,8 +668,8 @@ class SimulatedWarmupTest : public ::testing::Test {
     host_.Install();
     warmup_ = fm::GetAppModuleModel(fm::kWebinarWarmupModelId);
     ASSERT_NE(warmup_, nullptr);
-    for (int32_t event : {fm::webinar_warmup::Event::kWarmupMediaInfoChanged,
-                          fm::webinar_warmup::Event::kWarmupMediaStateChanged}) {
+    for (int32_t event : {WarmupEvent::kWarmupMediaInfoChanged,
+                          WarmupEvent::kWarmupMediaStateChanged}) {
       warmup_->Subscribe(event, this, [this, event](Variant* payload) {
         events_.push_back({event, *payload});
       });
@@ -666,11 +685,11 @@ class SimulatedWarmupTest : public ::testing::Test {
 
 TEST_F(SimulatedWarmupTest, AWarmupPlaysItsStepsOnLaterTurns) {
   EXPECT_NE(orvanesdk::utils::service::GetMeetingService(), nullptr);
-  ASSERT_TRUE(Call(fm::webinar_warmup::Cmd::kEnterWarmup,
+  ASSERT_TRUE(Call(WarmupCmd::kEnterWarmup,
                    Variant{{"meeting_id", uint64_t{3003}}, {"meeting_code", "300300300"}}));
   EXPECT_TRUE(events_.empty());
   ASSERT_TRUE(RunUntil([&] { return events_.size() == 2; }));
-  EXPECT_EQ(events_[0].first, fm::webinar_warmup::Event::kWarmupMediaInfoChanged);
+  EXPECT_EQ(events_[0].first, WarmupEvent::kWarmupMediaInfoChanged);
   const Variant& materials = events_[0].second;
   EXPECT_EQ(materials.GetUint64("meeting_id"), 3003u);
   EXPECT_EQ(materials.GetString("subject"), "Webinar");
@@ -681,15 +700,15 @@ TEST_F(SimulatedWarmupTest, AWarmupPlaysItsStepsOnLaterTurns) {
   // Not a webinar: nothing plays.
   events_.clear();
   EXPECT_FALSE(
-      Call(fm::webinar_warmup::Cmd::kEnterWarmup, Variant{{"meeting_id", uint64_t{1001}}}));
+      Call(WarmupCmd::kEnterWarmup, Variant{{"meeting_id", uint64_t{1001}}}));
 }
 
 TEST_F(SimulatedWarmupTest, LeavingOrReleasingStopsTheSteps) {
   for (int32_t stop :
-       {fm::webinar_warmup::Cmd::kLeaveWarmup, fm::webinar_warmup::Cmd::kReleaseWarmup}) {
+       {WarmupCmd::kLeaveWarmup, WarmupCmd::kReleaseWarmup}) {
     events_.clear();
     ASSERT_TRUE(
-        Call(fm::webinar_warmup::Cmd::kEnterWarmup, Variant{{"meeting_id", uint64_t{3003}}}));
+        Call(WarmupCmd::kEnterWarmup, Variant{{"meeting_id", uint64_t{3003}}}));
     ASSERT_TRUE(RunUntil([&] { return events_.size() == 1; }));
     ASSERT_TRUE(Call(stop, Variant{{"meeting_id", uint64_t{3003}}}));
     bool passed = false;
@@ -705,14 +724,14 @@ TEST_F(SimulatedWarmupTest, PicturesAreWrittenOnlyIntoTheImageCache) {
   orvanesdk::utils::storage::cache::SetImagesStoragePath(folder.path().toStdString());
   auto download = fm::GetAppModuleModel(fm::kDownloadModelId);
   std::vector<Variant> reports;
-  download->Subscribe(fm::download::Event::kDownloadFinish, this,
+  download->Subscribe(DownloadEvent::kDownloadFinish, this,
                       [&reports](Variant* payload) { reports.push_back(*payload); });
   const std::string inside = folder.path().toStdString() + "/a.png";
   const std::string outside = folder.path().toStdString() + "/../escaped.png";
   Variant good{{"url", "https://media.example/p.png"}, {"path", inside}};
   Variant bad{{"url", "https://media.example/p.png"}, {"path", outside}};
-  EXPECT_TRUE(download->SyncCall(fm::download::Cmd::kDownloadFile, &good, nullptr));
-  EXPECT_FALSE(download->SyncCall(fm::download::Cmd::kDownloadFile, &bad, nullptr));
+  EXPECT_TRUE(download->SyncCall(DownloadCmd::kDownloadFile, &good, nullptr));
+  EXPECT_FALSE(download->SyncCall(DownloadCmd::kDownloadFile, &bad, nullptr));
   ASSERT_TRUE(RunUntil([&] { return reports.size() == 2; }));
   EXPECT_EQ(reports[0],
             (Variant{{"code", 0}, {"url", "https://media.example/p.png"}, {"path", inside}}));

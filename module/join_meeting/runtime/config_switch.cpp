@@ -5,12 +5,14 @@
 
 namespace join_meeting {
 
+using RemoteConfigCmd = framework::module::remote_config::Cmd;
+
 base::variant::Variant GetConfigSwitchValue(const std::string& group_id, const std::string& id) {
   base::variant::Variant request{{"group_id", group_id}, {"id", id}};
   base::variant::Variant answer;
   // Without the remote-configuration model every switch reads as unset.
   if (auto model = framework::module::GetAppModuleModel(framework::module::kRemoteConfigModelId)) {
-    model->SyncCall(framework::module::remote_config::Cmd::kQueryConfigSwitch, &request, &answer);
+    model->SyncCall(RemoteConfigCmd::kQueryConfigSwitch, &request, &answer);
   }
   return answer;
 }

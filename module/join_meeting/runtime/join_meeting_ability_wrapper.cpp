@@ -7,6 +7,8 @@
 
 namespace {
 
+using RemoteConfigEvent = framework::module::remote_config::Event;
+
 std::shared_ptr<framework::Model> RemoteConfigModel() {
   return framework::module::GetAppModuleModel(framework::module::kRemoteConfigModelId);
 }
@@ -19,7 +21,7 @@ void JoinMeetingAbilityWrapper::Subscribe() {
   auto model = RemoteConfigModel();
   if (!model) return;
   model->SubscribeWithLocation(
-      framework::module::remote_config::Event::kRemoteConfigUpdate, this,
+      RemoteConfigEvent::kRemoteConfigUpdate, this,
       [this](base::variant::Variant* payload) { OnRemoteConfigUpdate(payload); }, FROM_HERE);
 }
 

@@ -7,12 +7,14 @@
 
 namespace join_meeting {
 
+using SettingCmd = framework::module::local_setting::Cmd;
+
 bool GetBoolConfig(const BoolConfigItem& item) {
   auto settings = framework::module::GetAppModuleModel(framework::module::kLocalSettingModelId);
   if (!settings) return item.def_value;
   base::variant::Variant request{{"key", item.key}, {"def_value", item.def_value}};
   base::variant::Variant value;
-  if (!settings->SyncCall(framework::module::local_setting::Cmd::kReadSetting, &request, &value)) return item.def_value;
+  if (!settings->SyncCall(SettingCmd::kReadSetting, &request, &value)) return item.def_value;
   return value.ToBool(item.def_value);
 }
 
@@ -21,7 +23,7 @@ void SetBoolConfig(const BoolConfigItem& item, bool value) {
   if (!settings) return;
   base::variant::Variant request = base::variant::Variant::MakeMap();
   request.Set(item.key, value);
-  settings->SyncCall(framework::module::local_setting::Cmd::kWriteSetting, &request, nullptr);
+  settings->SyncCall(SettingCmd::kWriteSetting, &request, nullptr);
 }
 
 }  // namespace join_meeting

@@ -11,12 +11,30 @@
 #include "orvane_common/utils/meeting_password.h"
 #include "runtime/config_switch.h"
 #include "viewmodel/bool_config.h"
-#include "viewmodel/join_view_model_ids.h"
 #include "viewmodel/join_view_model_constants.h"
+#include "viewmodel/join_view_model_ids.h"
 
 namespace join_meeting {
 
 namespace fm = framework::module;
+
+using AppEventCmd = framework::module::app_event::Cmd;
+using ApplicationCmd = framework::module::application::Cmd;
+using ApplicationEvent = framework::module::application::Event;
+using AuthCmd = framework::module::auth::Cmd;
+using BeautyEvent = framework::module::beauty::Event;
+using BeautyTemplateEvent = framework::module::beauty_template::Event;
+using IdentityEvent = framework::module::identity::Event;
+using Model513Event = framework::module::model_513::Event;
+using PreMeetingEvent = framework::module::pre_meeting::Event;
+using RealNameEvent = framework::module::real_name_verify::Event;
+using RemoteConfigEvent = framework::module::remote_config::Event;
+using SecurityEvent = framework::module::security_verify::Event;
+using SessionCmd = framework::module::meeting_session::Cmd;
+using SessionEvent = framework::module::meeting_session::Event;
+using VideoCmd = framework::module::video::Cmd;
+using VideoEvent = framework::module::video::Event;
+
 namespace analytics = orvane_common::utils::analytics;
 using base::variant::Variant;
 using namespace join_page;  // NOLINT(google-build-using-namespace)
@@ -107,9 +125,8 @@ void JoinViewModel::Subscribe(const std::shared_ptr<framework::Model>& model, in
   });
 }
 
-bool JoinViewModel::PrioritySubscribe(const std::shared_ptr<framework::Model>& model,
-                                      int32_t event, int32_t priority,
-                                      framework::PriorityEventHandler handler) {
+bool JoinViewModel::PrioritySubscribe(const std::shared_ptr<framework::Model>& model, int32_t event,
+                                      int32_t priority, framework::PriorityEventHandler handler) {
   if (!subscriptions_.PrioritySubscribe(model, event, priority, std::move(handler))) return false;
   RecordPrioritySubscribe(model, subscriber());
   subscriptions_.AddUndo([this, weak = std::weak_ptr<framework::Model>(model)] {
@@ -128,67 +145,62 @@ void JoinViewModel::OnViewAttached(const Variant* params) {
   calyx_join_limit_alert_manager_.SetViewAttached();
   if (auto* service = fm::GetModuleService()) service->MarkScene(kHistoricalLoadScene);
 
-  namespace session = fm::meeting_session;
-  if (auto model = fm::GetAppModuleModel(session::kModelId)) {
-    Subscribe(model, session::Event::kJoinMeetingComplete,
+  if (auto model = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
+    Subscribe(model, SessionEvent::kJoinMeetingComplete,
               Bind(&JoinViewModel::OnEventJoinMeetingComplete), FROM_HERE);
-    Subscribe(model, session::Event::kMeetingLeft, Bind(&JoinViewModel::OnEventMeetingLeft),
+    Subscribe(model, SessionEvent::kMeetingLeft, Bind(&JoinViewModel::OnEventMeetingLeft),
               FROM_HERE);
-    Subscribe(model, session::Event::kRouterToInMeeting,
+    Subscribe(model, SessionEvent::kRouterToInMeeting,
               Bind(&JoinViewModel::OnEventRouterToInMeeting), FROM_HERE);
-    Subscribe(model, session::Event::kDissolveComplete,
-              Bind(&JoinViewModel::OnEventDissolveComplete), FROM_HERE);
-    Subscribe(model, session::Event::kSelfMoveToWarmupMedia,
+    Subscribe(model, SessionEvent::kDissolveComplete, Bind(&JoinViewModel::OnEventDissolveComplete),
+              FROM_HERE);
+    Subscribe(model, SessionEvent::kSelfMoveToWarmupMedia,
               Bind(&JoinViewModel::OnEventSelfMoveToWarmupMedia), FROM_HERE);
-    Subscribe(model, session::Event::kShowSelectJoinMode,
+    Subscribe(model, SessionEvent::kShowSelectJoinMode,
               Bind(&JoinViewModel::OnEventShowSelectJoinMode), FROM_HERE);
-    if (PrioritySubscribe(model, session::Event::kJoinMeetingSecondaryVerify,
-                          kPrioritySecondaryVerify,
-                          BindPriority(&JoinViewModel::OnPriorityEventJoinMeetingSecondaryVerify))) {
+    if (PrioritySubscribe(
+            model, SessionEvent::kJoinMeetingSecondaryVerify, kPrioritySecondaryVerify,
+            BindPriority(&JoinViewModel::OnPriorityEventJoinMeetingSecondaryVerify))) {
       PrioritySubscribe(
-          model, session::Event::kJoinMeetingSecondaryVerifyComplete, kPrioritySecondaryVerify,
+          model, SessionEvent::kJoinMeetingSecondaryVerifyComplete, kPrioritySecondaryVerify,
           BindPriority(&JoinViewModel::OnPriorityEventJoinMeetingSecondaryVerifyComplete));
     }
   }
-  namespace real_name = fm::real_name_verify;
-  auto real_name_model = fm::GetAppModuleModel(real_name::kModelId);
-  if (PrioritySubscribe(real_name_model, real_name::Event::kCorpRealNameVerifyNotify,
+  auto real_name_model = fm::GetAppModuleModel(fm::kRealNameVerifyModelId);
+  if (PrioritySubscribe(real_name_model, RealNameEvent::kCorpRealNameVerifyNotify,
                         kPriorityRealNameVerify,
                         BindPriority(&JoinViewModel::OnPriorityEventCorpRealNameVerifyNotify))) {
-    Subscribe(real_name_model, real_name::Event::kIgnoreRealNameVerify,
+    Subscribe(real_name_model, RealNameEvent::kIgnoreRealNameVerify,
               Bind(&JoinViewModel::OnEventIgnoreRealNameVerify), FROM_HERE);
   }
-  auto pre_meeting = fm::GetAppModuleModel(fm::pre_meeting::kModelId);
-  Subscribe(pre_meeting, fm::pre_meeting::Event::kQueryMeetingItemByCodeComplete,
+  auto pre_meeting = fm::GetAppModuleModel(fm::kPreMeetingModelId);
+  Subscribe(pre_meeting, PreMeetingEvent::kQueryMeetingItemByCodeComplete,
             Bind(&JoinViewModel::OnEventQueryMeetingItemByCodeComplete), FROM_HERE);
-  Subscribe(pre_meeting, fm::pre_meeting::Event::kQueryBriefMeetingItemByCodeComplete,
+  Subscribe(pre_meeting, PreMeetingEvent::kQueryBriefMeetingItemByCodeComplete,
             Bind(&JoinViewModel::OnEventQueryBriefMeetingItemByCodeComplete), FROM_HERE);
-  auto identity = fm::GetAppModuleModel(fm::identity::kModelId);
-  Subscribe(identity, fm::identity::Event::kCheckMeetingEnterpriseOnly,
+  auto identity = fm::GetAppModuleModel(fm::kIdentityModelId);
+  Subscribe(identity, IdentityEvent::kCheckMeetingEnterpriseOnly,
             Bind(&JoinViewModel::OnEventCheckMeetingEnterpriseOnly), FROM_HERE);
-  Subscribe(identity, fm::identity::Event::kCheckMeetingInvitedMemberOnly,
+  Subscribe(identity, IdentityEvent::kCheckMeetingInvitedMemberOnly,
             Bind(&JoinViewModel::OnEventCheckMeetingInvitedMemberOnly), FROM_HERE);
-  PrioritySubscribe(identity, fm::identity::Event::kCheckGuestIdentityResult,
-                    kPriorityGuestIdentity,
+  PrioritySubscribe(identity, IdentityEvent::kCheckGuestIdentityResult, kPriorityGuestIdentity,
                     BindPriority(&JoinViewModel::OnEventCheckGuestIdentityResult));
-  Subscribe(fm::GetAppModuleModel(fm::application::kModelId),
-            fm::application::Event::kApplicationMeetingCodeLengthChanged,
+  Subscribe(fm::GetAppModuleModel(fm::kApplicationModelId),
+            ApplicationEvent::kApplicationMeetingCodeLengthChanged,
             Bind(&JoinViewModel::OnEventApplicationMeetingCodeLengthChanged), FROM_HERE);
-  Subscribe(fm::GetAppModuleModel(fm::remote_config::kModelId),
-            fm::remote_config::Event::kRemoteConfigUpdate,
+  Subscribe(fm::GetAppModuleModel(fm::kRemoteConfigModelId), RemoteConfigEvent::kRemoteConfigUpdate,
             Bind(&JoinViewModel::OnEventRemoteConfigUpdate), FROM_HERE);
-  Subscribe(fm::GetAppModuleModel(fm::video::kModelId), fm::video::Event::kVideoBeautyStateUpdate,
+  Subscribe(fm::GetAppModuleModel(fm::kVideoModelId), VideoEvent::kVideoBeautyStateUpdate,
             Bind(&JoinViewModel::OnEventVideoBeautyStateUpdate), FROM_HERE);
-  Subscribe(fm::GetAppModuleModel(fm::beauty::kModelId), fm::beauty::Event::kBeautyStateChanged,
+  Subscribe(fm::GetAppModuleModel(fm::kBeautyModelId), BeautyEvent::kBeautyStateChanged,
             Bind(&JoinViewModel::OnEventBeautyTemplateUpdate), FROM_HERE);
-  Subscribe(fm::GetAppModuleModel(fm::beauty_template::kModelId),
-            fm::beauty_template::Event::kBeautyTemplateChanged,
+  Subscribe(fm::GetAppModuleModel(fm::kBeautyTemplateModelId),
+            BeautyTemplateEvent::kBeautyTemplateChanged,
             Bind(&JoinViewModel::OnEventBeautyTemplateUpdate), FROM_HERE);
-  Subscribe(fm::GetAppModuleModel(fm::model_513::kModelId),
-            fm::model_513::Event::kOpenBeautySettings,
+  Subscribe(fm::GetAppModuleModel(fm::kHostModel513Id), Model513Event::kOpenBeautySettings,
             Bind(&JoinViewModel::HandleOpenBeautySettings), FROM_HERE);
-  Subscribe(fm::GetAppModuleModel(fm::security_verify::kModelId),
-            fm::security_verify::Event::kQuerySecurityVerifyAlertResComplete,
+  Subscribe(fm::GetAppModuleModel(fm::kSecurityVerifyModelId),
+            SecurityEvent::kQuerySecurityVerifyAlertResComplete,
             Bind(&JoinViewModel::OnEventOnQuerySecurityVerifyAlertResComplete), FROM_HERE);
 
   PublishInitialData();
@@ -235,7 +247,7 @@ void JoinViewModel::PublishInitialData() {
   UpdateBeautySupported();
   OnEventVideoBeautyStateUpdate(nullptr);
   if (auto application = fm::GetAppModuleModel(fm::kApplicationModelId)) {
-    application->SyncCall(fm::application::Cmd::kJoinPageInitialized, nullptr, nullptr);
+    application->SyncCall(ApplicationCmd::kJoinPageInitialized, nullptr, nullptr);
   }
   UpdateCustomNicknameSwitchData();
 }
@@ -245,8 +257,9 @@ void JoinViewModel::OnViewDetached() {
   subscriptions_.Clear();
 
   if (auto app_event = fm::GetAppModuleModel(fm::kAppEventModelId)) {
-    Variant event{{"event_id", int32_t{fm::app_event::AppEventId::kJoinPageDetached}}, {"from", "JoinViewModel"}};
-    app_event->SyncCall(fm::app_event::Cmd::kPostAppEvent, &event, nullptr);
+    Variant event{{"event_id", int32_t{fm::app_event::AppEventId::kJoinPageDetached}},
+                  {"from", "JoinViewModel"}};
+    app_event->SyncCall(AppEventCmd::kPostAppEvent, &event, nullptr);
   }
 
   int32_t state = GetCurrentState();
@@ -272,7 +285,7 @@ void JoinViewModel::HandleAction(int32_t action, const Variant* param) {
     case kActionHistoryEmptyAreaClick: HandleHistoryEmptyAreaClick(param); break;
     case kActionNotifyJoinPageShown:
       if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
-        session->SyncCall(fm::meeting_session::Cmd::kJoinPageNotice, nullptr, nullptr);
+        session->SyncCall(SessionCmd::kJoinPageNotice, nullptr, nullptr);
       }
       break;
     case kActionClearCurrentMeetingCode: HandleClearCurrentMeetingCode(param); break;
@@ -290,7 +303,7 @@ void JoinViewModel::HandleAction(int32_t action, const Variant* param) {
       if (IsHitActionThreshold(kActionJoinWithPassword, param, kJoinWithPasswordThresholdMs)) break;
       RecordLastAction4Threshold(kActionJoinWithPassword);
       auto auth = fm::GetAppModuleModel(fm::kAuthModelId);
-      if (auth && auth->SyncCall(fm::auth::Cmd::kIsAuthenticated, nullptr, nullptr)) {
+      if (auth && auth->SyncCall(AuthCmd::kIsAuthenticated, nullptr, nullptr)) {
         ShowSelectJoinModeIfNeed(param);
       } else {
         ShowToast(0, GetLocalizedString(kTextNotAuthenticated), kToastDurationMs, 0, "", "");
@@ -323,7 +336,7 @@ void JoinViewModel::OnAuthorizeStateUpdate(const Variant* params) {
 
 bool JoinViewModel::IsAuthenticated() const {
   auto auth = fm::GetAppModuleModel(fm::kAuthModelId);
-  return auth && auth->SyncCall(fm::auth::Cmd::kIsAuthenticated, nullptr, nullptr);
+  return auth && auth->SyncCall(AuthCmd::kIsAuthenticated, nullptr, nullptr);
 }
 
 void JoinViewModel::UpdateBeautySupported() {
@@ -334,7 +347,7 @@ void JoinViewModel::UpdateBeautySupported() {
   Variant request = Variant::MakeMap();
   Variant answer;
   if (auto video = fm::GetAppModuleModel(fm::kVideoModelId)) {
-    video->SyncCall(fm::video::Cmd::kQueryBeautySupported, &request, &answer);
+    video->SyncCall(VideoCmd::kQueryBeautySupported, &request, &answer);
   }
   SetPropValue(kPropBeautySupported, answer.IsBool() ? answer.ToBool() : false);
 }

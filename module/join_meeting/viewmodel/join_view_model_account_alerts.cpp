@@ -17,6 +17,9 @@
 namespace join_meeting {
 
 namespace fm = framework::module;
+
+using PreMeetingCmd = framework::module::pre_meeting::Cmd;
+
 namespace analytics = orvane_common::utils::analytics;
 using base::variant::Variant;
 using namespace join_page;  // NOLINT(google-build-using-namespace)
@@ -239,7 +242,7 @@ void JoinViewModel::SwitchAccountBtnClick(const Variant& payload) {
                       {"switch_account_corp_id", payload.GetString("account_corp_id")},
                       {"switch_app_uid", payload.GetString("app_uid")},
                       {"join_meeting_code", response_meeting_code_}};
-        pre_meeting->SyncCall(fm::pre_meeting::Cmd::kSwitchAccountAndJoin, &input, nullptr);
+        pre_meeting->SyncCall(PreMeetingCmd::kSwitchAccountAndJoin, &input, nullptr);
       }
     }
     Variant params = payload;

@@ -13,6 +13,10 @@
 namespace join_meeting {
 
 namespace fm = framework::module;
+
+using SdkLifecycleCmd = framework::module::sdk_lifecycle::Cmd;
+using SessionCmd = framework::module::meeting_session::Cmd;
+
 using base::variant::Variant;
 using namespace join_page;  // NOLINT(google-build-using-namespace)
 
@@ -35,7 +39,7 @@ bool JoinViewModel::DissolveCurrentMeetingAndRejoin(uint64_t meeting_id) {
   Variant input{{"meeting_id", meeting_id}, {"delete_meeting", false}, {"remove_all_users", true}};
   Variant output = Variant::MakeMap();
   auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
-  const bool called = session && session->SyncCall(fm::meeting_session::Cmd::kDissolveMeeting, &input, &output);
+  const bool called = session && session->SyncCall(SessionCmd::kDissolveMeeting, &input, &output);
   const int32_t result = output.GetInt32("result");
   BASE_LOG(base::log::kLevelDebug) << "dissolve cur meeting " << meeting_id << ", ret " << result
                                    << (called ? "" : ", call failed");
@@ -55,7 +59,7 @@ void JoinViewModel::CancelDissolveCurrentMeetingAndQuit() {
   Variant idle = IdleAfterDissolve();
   SetStatefulData(kStateIdle, &idle);
   if (auto lifecycle = fm::GetAppModuleModel(fm::kSdkLifecycleModelId)) {
-    lifecycle->SyncCall(fm::sdk_lifecycle::Cmd::kJoinPageDissolveDeclined, nullptr, nullptr);
+    lifecycle->SyncCall(SdkLifecycleCmd::kJoinPageDissolveDeclined, nullptr, nullptr);
   }
 }
 

@@ -11,6 +11,10 @@
 namespace join_meeting {
 
 namespace fm = framework::module;
+
+using CodeHistoryCmd = framework::module::meeting_code_history::Cmd;
+using PreMeetingCmd = framework::module::pre_meeting::Cmd;
+
 namespace analytics = orvane_common::utils::analytics;
 using base::variant::Variant;
 using namespace join_page;  // NOLINT(google-build-using-namespace)
@@ -46,7 +50,7 @@ void JoinViewModel::GenerateHistoryMeetingUiData() {
   auto history = fm::GetAppModuleModel(fm::kMeetingCodeHistoryModelId);
   Variant request = HistoryRequest();
   Variant answer;
-  if (!history || !history->SyncCall(fm::meeting_code_history::Cmd::kQueryHistory, &request, &answer)) {
+  if (!history || !history->SyncCall(CodeHistoryCmd::kQueryHistory, &request, &answer)) {
     BASE_LOG(base::log::kLevelWarning) << "query meeting code history failed";
     return;
   }
@@ -91,7 +95,7 @@ void JoinViewModel::HandleClearHistoryRecordMeeting(const Variant*) {
   SetPropValue(kPropHistoryItems, Variant::MakeArray());
   if (auto history = fm::GetAppModuleModel(fm::kMeetingCodeHistoryModelId)) {
     Variant request = HistoryRequest();
-    history->SyncCall(fm::meeting_code_history::Cmd::kClearHistory, &request, nullptr);
+    history->SyncCall(CodeHistoryCmd::kClearHistory, &request, nullptr);
   }
 }
 
@@ -108,7 +112,8 @@ void JoinViewModel::HandleClipBoardContent(const Variant* param) {
   analytics::LogEvent("e#join_meeting#copy_meetingcode#click");
   auto pre_meeting = fm::GetAppModuleModel(fm::kPreMeetingModelId);
   Variant answer;
-  if (pre_meeting && pre_meeting->SyncCall(fm::pre_meeting::Cmd::kHandleClipboardContent, param, &answer)) {
+  if (pre_meeting &&
+      pre_meeting->SyncCall(PreMeetingCmd::kHandleClipboardContent, param, &answer)) {
     SetPropValue(kPropClipboardAnswer, std::move(answer));
   }
 }

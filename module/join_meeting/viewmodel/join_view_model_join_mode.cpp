@@ -16,6 +16,9 @@
 namespace join_meeting {
 
 namespace fm = framework::module;
+
+using SessionCmd = framework::module::meeting_session::Cmd;
+
 using base::variant::Variant;
 using namespace join_page;  // NOLINT(google-build-using-namespace)
 
@@ -110,7 +113,7 @@ void JoinViewModel::DoShowSelectJoinMode(const Variant& choice) {
     // Set before the call so a synchronous answer is taken as this page's join.
     self->is_join_request_ = true;
     auto session = SessionModel();
-    if (session && session->SyncCall(fm::meeting_session::Cmd::kJoinMeetingWithJoinMode, &request, nullptr)) {
+    if (session && session->SyncCall(SessionCmd::kJoinMeetingWithJoinMode, &request, nullptr)) {
       return;
     }
     // Refused: no join of this page is outstanding any more.
@@ -136,7 +139,7 @@ void JoinViewModel::OnEventShowSelectJoinMode(const Variant* params) {
     if (IsCancelled(result)) BackToIdleAfterCancel(*self);
     if (auto session = SessionModel()) {
       Variant answer = result;
-      session->SyncCall(fm::meeting_session::Cmd::kAnswerSelectJoinMode, &answer, nullptr);
+      session->SyncCall(SessionCmd::kAnswerSelectJoinMode, &answer, nullptr);
     }
   });
 }

@@ -24,6 +24,10 @@
 namespace join_meeting {
 
 namespace fm = framework::module;
+
+using NicknameHistoryCmd = framework::module::nickname_history::Cmd;
+using SessionCmd = framework::module::meeting_session::Cmd;
+
 namespace analytics = orvane_common::utils::analytics;
 using base::variant::Variant;
 using namespace join_page;  // NOLINT(google-build-using-namespace)
@@ -95,7 +99,7 @@ void JoinViewModel::JoinMeetingWithLogin(const Variant* param) {
   UpdateButtonStates(payload);
 
   auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
-  if (session && session->SyncCall(fm::meeting_session::Cmd::kIsInMeeting, nullptr, nullptr) &&
+  if (session && session->SyncCall(SessionCmd::kIsInMeeting, nullptr, nullptr) &&
       orvane_common::utils::pip::IsAllowSwitchAllMeeting() &&
       orvane_common::utils::IsInSameMeeting(payload)) {
     Variant error{{"result", kResultAlreadyInMeeting},
@@ -148,7 +152,7 @@ void JoinViewModel::ClearPerAttemptJoinParams() {
 void JoinViewModel::SetJoinMeetingBeginByClick() {
   if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
     Variant input{{"join_meeting_begin_by_click", true}};
-    session->SyncCall(fm::meeting_session::Cmd::kSetJoinMeetingBeginByClick, &input, nullptr);
+    session->SyncCall(SessionCmd::kSetJoinMeetingBeginByClick, &input, nullptr);
   }
 }
 
@@ -162,7 +166,7 @@ void JoinViewModel::HandleCancelJoinMeeting(const Variant*) {
   if (join_limit_alert_manager_->IsJoinHeldByLimitAlert()) return;
   auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
   Variant output = Variant::MakeMap();
-  if (session && session->SyncCall(fm::meeting_session::Cmd::kCancelJoinMeeting, nullptr, &output)) {
+  if (session && session->SyncCall(SessionCmd::kCancelJoinMeeting, nullptr, &output)) {
     SetStatefulData(kStateJoinCancelled, &output);
     return;
   }
@@ -237,7 +241,7 @@ void JoinViewModel::InternalJoin(Variant& join_params) {
   UpdateCustomNicknameData(&join_params);
   if (auto history = fm::GetAppModuleModel(fm::kNicknameHistoryModelId)) {
     Variant save{{"nickname", nickname}};
-    history->SyncCall(fm::nickname_history::Cmd::kSaveNickname, &save, nullptr);
+    history->SyncCall(NicknameHistoryCmd::kSaveNickname, &save, nullptr);
   }
   join_params.Set("camera_adapt", false);
   join_params.Set("purpose_type", kJoinPurposeJoinPage);
@@ -271,7 +275,7 @@ void JoinViewModel::JoinMeeting(Variant params) {
   params.Set("support_secondary_verify", true);
   Variant output = Variant::MakeMap();
   auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
-  if (session && session->SyncCall(fm::meeting_session::Cmd::kJoinMeeting, &params, &output)) {
+  if (session && session->SyncCall(SessionCmd::kJoinMeeting, &params, &output)) {
     is_join_request_ = true;
     return;
   }

@@ -16,6 +16,9 @@
 namespace join_meeting {
 
 namespace fm = framework::module;
+
+using PreMeetingCmd = framework::module::pre_meeting::Cmd;
+
 namespace analytics = orvane_common::utils::analytics;
 using base::variant::Variant;
 using namespace join_page;  // NOLINT(google-build-using-namespace)
@@ -63,7 +66,7 @@ void JoinViewModel::HandleQueryMeetingItemByCode(const Variant* code) {
   if (pre_meeting) {
     Variant request{{"call_id", query_call_id_}};
     Variant answer;
-    pre_meeting->P2PCall(subscriber(), fm::pre_meeting::Cmd::kIsQueryingMeetingItem, &request, &answer);
+    pre_meeting->P2PCall(subscriber(), PreMeetingCmd::kIsQueryingMeetingItem, &request, &answer);
     in_flight = answer.GetBool("result");
   }
   if (in_flight) {
@@ -93,13 +96,13 @@ void JoinViewModel::HandleQueryMeetingItemByCode(const Variant* code) {
   bool accepted = false;
   if (pre_meeting) {
     Variant cancel{{"call_id", query_call_id_}};
-    pre_meeting->P2PCall(subscriber(), fm::pre_meeting::Cmd::kCancelQueryMeetingItem, &cancel, nullptr);
+    pre_meeting->P2PCall(subscriber(), PreMeetingCmd::kCancelQueryMeetingItem, &cancel, nullptr);
     Variant request = Variant::MakeMap();
     request.Set("meeting_code", querying_code_);
     request.Set("purpose_type", kQueryPurposeJoin);
     request.Set("query_flags", kQueryFlags);
-    accepted =
-        pre_meeting->P2PCall(subscriber(), fm::pre_meeting::Cmd::kQueryMeetingItemByCode, &request, &output);
+    accepted = pre_meeting->P2PCall(subscriber(), PreMeetingCmd::kQueryMeetingItemByCode, &request,
+                                    &output);
   }
   if (!output.IsMap()) output = Variant::MakeMap();
   if (!output.HasKey("call_id")) BASE_LOG(base::log::kLevelError) << "must be has key call_id";
@@ -267,7 +270,7 @@ void JoinViewModel::HandleQueryBriefMeetingItemByCode(const Variant* code) {
   analytics::LogEvent("join_view_query_brief_meeting_info");
   BASE_LOG(base::log::kLevelDebug) << "query brief code = " << CodeForLog(code);
   if (auto pre_meeting = fm::GetAppModuleModel(fm::kPreMeetingModelId)) {
-    pre_meeting->P2PCall(subscriber(), fm::pre_meeting::Cmd::kQueryBriefMeetingItemByCode, code, nullptr);
+    pre_meeting->P2PCall(subscriber(), PreMeetingCmd::kQueryBriefMeetingItemByCode, code, nullptr);
   }
 }
 

@@ -12,6 +12,9 @@
 namespace join_meeting {
 
 namespace fm = framework::module;
+
+using AuthCmd = framework::module::auth::Cmd;
+
 namespace password = orvane_common::utils::meetingpassword;
 using base::variant::Variant;
 using orvane_common::utils::kAutoRememberPasswordKey;
@@ -34,7 +37,7 @@ constexpr uint32_t kRememberedPassword = 1;
 bool JoinViewModel::IsSignedInUser() const {
   auto auth = fm::GetAppModuleModel(fm::kAuthModelId);
   Variant data = Variant::MakeMap();
-  return auth && auth->SyncCall(fm::auth::Cmd::kQueryAuthData, nullptr, &data) &&
+  return auth && auth->SyncCall(AuthCmd::kQueryAuthData, nullptr, &data) &&
          data.GetInt32("auth_type") != fm::auth::AuthType::kVisitor;
 }
 

@@ -20,6 +20,13 @@
 namespace join_meeting {
 
 namespace fm = framework::module;
+
+using AccountProfileCmd = framework::module::account_profile::Cmd;
+using AuthCmd = framework::module::auth::Cmd;
+using BeautyCmd = framework::module::beauty::Cmd;
+using SettingCmd = framework::module::local_setting::Cmd;
+using VideoCmd = framework::module::video::Cmd;
+
 namespace analytics = orvane_common::utils::analytics;
 using base::variant::Variant;
 using namespace join_page;  // NOLINT(google-build-using-namespace)
@@ -39,7 +46,7 @@ void WriteSetting(const std::string& key, Variant value) {
   if (!settings) return;
   Variant request = Variant::MakeMap();
   request.Set(key, std::move(value));
-  settings->SyncCall(fm::local_setting::Cmd::kWriteSetting, &request, nullptr);
+  settings->SyncCall(SettingCmd::kWriteSetting, &request, nullptr);
 }
 
 void VideoCall(int32_t cmd, Variant* out = nullptr) {
@@ -53,21 +60,21 @@ std::string JoinViewModel::DoGetCustomNickname() {
   if (auto settings = fm::GetAppModuleModel(fm::kLocalSettingModelId)) {
     Variant request{{"key", kCustomNicknameKey}, {"def_value", ""}};
     Variant value;
-    if (settings->SyncCall(fm::local_setting::Cmd::kReadSetting, &request, &value)) nickname = value.ToString();
+    if (settings->SyncCall(SettingCmd::kReadSetting, &request, &value)) nickname = value.ToString();
   }
   BASE_LOG(base::log::kLevelDebug) << "nickname " << util::convert::ConvertSensitiveMask(nickname);
   if (!nickname.empty()) return nickname;
   auto auth = fm::GetAppModuleModel(fm::kAuthModelId);
   if (!auth) return nickname;
   Variant auth_data;
-  auth->SyncCall(fm::auth::Cmd::kQueryAuthData, nullptr, &auth_data);
+  auth->SyncCall(AuthCmd::kQueryAuthData, nullptr, &auth_data);
   if (auth_data.GetInt32("auth_state") != fm::auth::AuthState::kAuthorized ||
       auth_data.GetInt32("auth_type") != fm::auth::AuthType::kAccount) {
     return nickname;
   }
   if (auto profile = fm::GetAppModuleModel(fm::kAccountProfileModelId)) {
     Variant account;
-    profile->SyncCall(fm::account_profile::Cmd::kQueryAccountNickname, nullptr, &account);
+    profile->SyncCall(AccountProfileCmd::kQueryAccountNickname, nullptr, &account);
     nickname = account.GetString("nick_name");
   }
   return nickname;
@@ -95,7 +102,7 @@ void JoinViewModel::UpdateCustomNicknameData(const Variant* params) {
 
 bool JoinViewModel::IsBeautyModeZero() {
   Variant mode;
-  VideoCall(fm::video::Cmd::kQueryBeautyMode, &mode);
+  VideoCall(VideoCmd::kQueryBeautyMode, &mode);
   return mode.ToInt32() == 0;
 }
 
@@ -111,9 +118,9 @@ void JoinViewModel::HandleBeautyCheckChanged(const Variant* param) {
   } else {
     if (auto beauty = fm::GetAppModuleModel(fm::kBeautyModelId)) {
       Variant request{{"beauty_enable", on}};
-      beauty->SyncCall(fm::beauty::Cmd::kSetBeautyEnable, &request, nullptr);
+      beauty->SyncCall(BeautyCmd::kSetBeautyEnable, &request, nullptr);
     }
-    VideoCall(on ? fm::video::Cmd::kBeautyFilterOn : fm::video::Cmd::kBeautyFilterOff);
+    VideoCall(on ? VideoCmd::kBeautyFilterOn : VideoCmd::kBeautyFilterOff);
   }
   analytics::LogEventWithProperty("e#join_meeting#open_beauty#click", "is_enable",
                                   analytics::BoolText(on));
@@ -125,12 +132,14 @@ void JoinViewModel::OnEventVideoBeautyStateUpdate(const Variant*) {
     return;
   }
   Variant state;
-  VideoCall(IsBeautyModeZero() ? fm::video::Cmd::kQueryBeautyOnModeZero : fm::video::Cmd::kQueryBeautyOnOtherMode, &state);
+  VideoCall(
+      IsBeautyModeZero() ? VideoCmd::kQueryBeautyOnModeZero : VideoCmd::kQueryBeautyOnOtherMode,
+      &state);
   SetPropValue(kPropBeautyOn, state.IsBool() && state.ToBool());
   if (beauty_default_applied_) return;
   beauty_default_applied_ = true;
   WriteSetting(kBeautyDefaultAppliedKey, true);
-  VideoCall(IsBeautyModeZero() ? fm::video::Cmd::kApplyBeautyDefaultModeZero : fm::video::Cmd::kBeautyFilterOn);
+  VideoCall(IsBeautyModeZero() ? VideoCmd::kApplyBeautyDefaultModeZero : VideoCmd::kBeautyFilterOn);
 }
 
 void JoinViewModel::OnEventBeautyTemplateUpdate(const Variant*) {

@@ -21,6 +21,9 @@
 namespace join_meeting {
 
 namespace fm = framework::module;
+
+using SecurityCmd = framework::module::security_verify::Cmd;
+
 using base::variant::Variant;
 using namespace join_page;  // NOLINT(google-build-using-namespace)
 
@@ -58,7 +61,7 @@ void JoinViewModel::DoHandlePrerequisiteChecked(const Variant* response) {
     query.Set("security_verification_type", verify_type);
     query.Set("meeting_item", item);
     if (auto security = fm::GetAppModuleModel(fm::kSecurityVerifyModelId)) {
-      security->SyncCall(fm::security_verify::Cmd::kQuerySecurityVerifyAlertRes, &query, nullptr);
+      security->SyncCall(SecurityCmd::kQuerySecurityVerifyAlertRes, &query, nullptr);
     }
     return;
   }

@@ -16,6 +16,9 @@
 namespace join_meeting {
 
 namespace fm = framework::module;
+
+using WarmupCmd = framework::module::webinar_warmup::Cmd;
+
 using base::variant::Variant;
 using namespace join_page;  // NOLINT(google-build-using-namespace)
 
@@ -66,9 +69,9 @@ void JoinViewModel::OnEventSelfMoveToWarmupMedia(const Variant* params) {
                                    << " meeting_code = :" << meeting_code.ToLogString();
   DismissPasswordDialog();
 
-  const bool showing = WarmupCall(fm::webinar_warmup::Cmd::kIsPageShowing, nullptr);
+  const bool showing = WarmupCall(WarmupCmd::kIsPageShowing, nullptr);
   Variant same_input{{"meeting_id", meeting_id}};
-  const bool same = WarmupCall(fm::webinar_warmup::Cmd::kIsSameMeeting, &same_input);
+  const bool same = WarmupCall(WarmupCmd::kIsSameMeeting, &same_input);
 
   Variant page = *join_params_;
   page.Set("meeting_id", meeting_id);
@@ -76,7 +79,7 @@ void JoinViewModel::OnEventSelfMoveToWarmupMedia(const Variant* params) {
 
   if (!showing) {
     join_params_->Set("meeting_id", meeting_id);
-    WarmupCall(fm::webinar_warmup::Cmd::kSetJoinParams, join_params_.get());
+    WarmupCall(WarmupCmd::kSetJoinParams, join_params_.get());
     SetStatefulData(kStateToWarmup, nullptr);
     OpenWarmupMediaPage(std::move(page));
     return;
@@ -111,8 +114,8 @@ void JoinViewModel::OnEventSelfMoveToWarmupMedia(const Variant* params) {
             << ", meeting_code " << page.Get("meeting_code").ToLogString();
         auto navigator = fm::Navigator::Of(self->context(), framework::kPageStackOwn);
         navigator.PopOther(kWarmupMediaUri);
-        WarmupCall(fm::webinar_warmup::Cmd::kSetJoinParams, &page);
-        WarmupCall(fm::webinar_warmup::Cmd::kSetPageParams, &page);
+        WarmupCall(WarmupCmd::kSetJoinParams, &page);
+        WarmupCall(WarmupCmd::kSetPageParams, &page);
         self->SetStatefulData(kStateToWarmup, nullptr);
         navigator.Push(kWarmupMediaUri, page);
         self->NotifyWarmupPageShown();
@@ -124,6 +127,6 @@ void JoinViewModel::OpenWarmupMediaPage(Variant page) {
   fm::Navigator::Of(context(), framework::kPageStackOwn).Push(kWarmupMediaUri, page);
 }
 
-void JoinViewModel::NotifyWarmupPageShown() { WarmupCall(fm::webinar_warmup::Cmd::kPageShown, nullptr); }
+void JoinViewModel::NotifyWarmupPageShown() { WarmupCall(WarmupCmd::kPageShown, nullptr); }
 
 }  // namespace join_meeting

@@ -16,6 +16,11 @@
 namespace join_meeting {
 
 namespace fm = framework::module;
+
+using LawfulCmd = framework::module::lawful_agreement::Cmd;
+using SessionCmd = framework::module::meeting_session::Cmd;
+using SettingCmd = framework::module::local_setting::Cmd;
+
 using base::variant::Variant;
 using namespace join_page;  // NOLINT(google-build-using-namespace)
 
@@ -29,7 +34,7 @@ bool ReadGuestLawfulAgreed() {
   if (!settings) return false;
   Variant request{{"key", kGuestLawfulAgreeKey}, {"def_value", false}};
   Variant value;
-  if (!settings->SyncCall(fm::local_setting::Cmd::kReadSetting, &request, &value)) return false;
+  if (!settings->SyncCall(SettingCmd::kReadSetting, &request, &value)) return false;
   return value.ToBool(false);
 }
 
@@ -43,7 +48,7 @@ void SetState(JoinViewModel& page, int32_t state, Variant data) {
 void JoinViewModel::OnEventCheckGuestIdentityResult(Variant* params, bool& handled) {
   handled = false;
   if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
-    session->SyncCall(fm::meeting_session::Cmd::kJoinPageNotice, nullptr, nullptr);
+    session->SyncCall(SessionCmd::kJoinPageNotice, nullptr, nullptr);
   }
   SetState(*this, kStateJoining, Variant::MakeMap());
   GuestPreJoin(params);
@@ -62,7 +67,7 @@ void JoinViewModel::GuestPreJoin(Variant* params) {
   if (params) request.Set("meeting_code", params->GetString("meeting_code"));
   Variant output = Variant::MakeMap();
   auto lawful = fm::GetAppModuleModel(fm::kLawfulAgreementModelId);
-  if (lawful && lawful->SyncCall(fm::lawful_agreement::Cmd::kRequestLawfulAgreement, &request, &output)) return;
+  if (lawful && lawful->SyncCall(LawfulCmd::kRequestLawfulAgreement, &request, &output)) return;
   SetState(*this, kStateJoinFailed, output);
 }
 
@@ -72,7 +77,7 @@ void JoinViewModel::GuestJoinMeeting(Variant* params) {
   fm::Navigator::Of(context(), framework::kPageStackOwn).PopOther(kGuestJoinPageUri);
   Variant output = Variant::MakeMap();
   auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
-  if (session && session->SyncCall(fm::meeting_session::Cmd::kJoinMeeting, params, &output)) {
+  if (session && session->SyncCall(SessionCmd::kJoinMeeting, params, &output)) {
     is_join_request_ = true;
     SetState(*this, kStateJoining, output);
     return;

@@ -9,14 +9,14 @@
 
 namespace {
 
+using RemoteConfigCmd = framework::module::remote_config::Cmd;
+
 using base::variant::Variant;
 using framework::module::kRemoteConfigModelId;
 
-constexpr int32_t kCallFuncQueryConfigSwitch = 1;
-
 TEST(ConfigSwitchTest, AsksTheRemoteConfigurationByGroupAndId) {
   testing_support::ScriptedHost host;
-  host.model(kRemoteConfigModelId).SetAnswerValue(kCallFuncQueryConfigSwitch, Variant(7));
+  host.model(kRemoteConfigModelId).SetAnswerValue(RemoteConfigCmd::kQueryConfigSwitch, Variant(7));
 
   Variant value =
       join_meeting::GetConfigSwitchValue("qt_migration_router_ability", "join_meeting_router_switch");
@@ -24,7 +24,7 @@ TEST(ConfigSwitchTest, AsksTheRemoteConfigurationByGroupAndId) {
   EXPECT_EQ(value, Variant(7));
   const auto& calls = host.model(kRemoteConfigModelId).calls();
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].cmd, kCallFuncQueryConfigSwitch);
+  EXPECT_EQ(calls[0].cmd, RemoteConfigCmd::kQueryConfigSwitch);
   ASSERT_TRUE(calls[0].input.IsMap());
   EXPECT_EQ(calls[0].input.Size(), 2u);
   EXPECT_EQ(calls[0].input.GetString("group_id"), "qt_migration_router_ability");
@@ -53,7 +53,9 @@ TEST(ConfigSwitchTest, OnlyABoolAnswerCounts) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testing_support::ScriptedHost host;
-    if (c.answer) host.model(kRemoteConfigModelId).SetAnswerValue(kCallFuncQueryConfigSwitch, *c.answer);
+    if (c.answer)
+      host.model(kRemoteConfigModelId)
+          .SetAnswerValue(RemoteConfigCmd::kQueryConfigSwitch, *c.answer);
     if (c.remove_model) host.RemoveModel(kRemoteConfigModelId);
     EXPECT_EQ(join_meeting::GetConfigSwitchBool("meeting", "waiting_room_chat_bullet_switch", c.def),
               c.expected);

@@ -27,12 +27,13 @@
 
 namespace {
 
+using RemoteConfigEvent = framework::module::remote_config::Event;
+
 using base::variant::Variant;
 using join_meeting_test::MakeMap;
 using join_meeting_test::Runtime;
 using Registry = framework::IocContainer<framework::Controller>;
 
-constexpr int32_t kEventRemoteConfigUpdate = 1;
 constexpr char kJoinUri[] = "orvane://page/premeeting/join";
 
 // A controller of another module that serves one of this module's URIs.
@@ -76,7 +77,8 @@ class QtRouterTest : public ::testing::Test {
 
   void Init() { join_meeting::InitQtRouterManager(Runtime()); }
   void FireRemoteConfigUpdate(const Variant& payload) {
-    host_.model(framework::module::kRemoteConfigModelId).Fire(kEventRemoteConfigUpdate, payload);
+    host_.model(framework::module::kRemoteConfigModelId)
+        .Fire(RemoteConfigEvent::kRemoteConfigUpdate, payload);
   }
 
   testing_support::ScriptedHost host_;

@@ -14,10 +14,6 @@ namespace {
 namespace login = orvane_common::utils::login;
 namespace join = orvane_common::utils::join;
 
-constexpr int32_t kEventEnterpriseOnly = 35;
-constexpr int32_t kEventInvitedOnly = 89;
-constexpr int32_t kSwitchAccountAndJoin = 78;
-
 inline std::string Lib(uint32_t id) {
   return RecordingPresenter::TextOf(framework::TextKind::kLibrary, id);
 }
@@ -38,20 +34,22 @@ class JoinAccountAlertsTest : public JoinRoadTest {
   }
   void Invited(bool can_join, bool invited) {
     Host(fm::kIdentityModelId)
-        .Fire(kEventInvitedOnly, Map({{"can_join_waiting_room", can_join},
-                                      {"is_exit_invited_account", invited},
-                                      {"meeting_code", "from the event"},
-                                      {"corp_id", "c1"},
-                                      {"account_corp_id", "c2"},
-                                      {"app_uid", "u3"}}));
+        .Fire(IdentityEvent::kCheckMeetingInvitedMemberOnly,
+              Map({{"can_join_waiting_room", can_join},
+                   {"is_exit_invited_account", invited},
+                   {"meeting_code", "from the event"},
+                   {"corp_id", "c1"},
+                   {"account_corp_id", "c2"},
+                   {"app_uid", "u3"}}));
   }
   void Enterprise(bool can_join, bool same_corp) {
     Host(fm::kIdentityModelId)
-        .Fire(kEventEnterpriseOnly, Map({{"can_join_waiting_room", can_join},
-                                         {"is_exist_same_corp_account", same_corp},
-                                         {"corp_id", "c1"},
-                                         {"account_corp_id", "c2"},
-                                         {"app_uid", "u3"}}));
+        .Fire(IdentityEvent::kCheckMeetingEnterpriseOnly,
+              Map({{"can_join_waiting_room", can_join},
+                   {"is_exist_same_corp_account", same_corp},
+                   {"corp_id", "c1"},
+                   {"account_corp_id", "c2"},
+                   {"app_uid", "u3"}}));
   }
   bool Continued() {
     for (int32_t state : states_.Numbers()) {
@@ -183,7 +181,7 @@ TEST_F(JoinAccountAlertsTest, TheSwitchAccountClick) {
     login::SetCanRouteToIdentityList(c.can_route, "not now");
     Enterprise(false, true);
     host_.presenter().PressLast(framework::kAlertButtonPositive);
-    auto calls = Host(fm::kPreMeetingModelId).CallsOf(kSwitchAccountAndJoin);
+    auto calls = Host(fm::kPreMeetingModelId).CallsOf(PreMeetingCmd::kSwitchAccountAndJoin);
     ASSERT_EQ(calls.size(), c.host_call ? 1u : 0u);
     if (c.host_call) {
       EXPECT_EQ(calls[0].input, Map({{"switch_crop_id", "c1"},

@@ -8,9 +8,6 @@
 namespace join_view_model_test {
 namespace {
 
-constexpr int32_t kDissolveMeeting = 14;
-constexpr int32_t kEventDissolveComplete = 3;
-constexpr int32_t kSdkLifecycle15 = 15;
 constexpr uint32_t kTextDissolveFailed = 0x41266135;
 
 // A join prepared and sent once; the account's other meeting is 4242.
@@ -26,17 +23,19 @@ class JoinDissolveTest : public JoinRoadTest {
   }
   void AnswerDissolve(bool called, int32_t result) {
     Host(fm::kMeetingSessionModelId)
-        .SetAnswerValue(kDissolveMeeting, Map({{"result", result}}), called);
+        .SetAnswerValue(SessionCmd::kDissolveMeeting, Map({{"result", result}}), called);
   }
   bool Dissolve(uint64_t id) { return vm_->DissolveCurrentMeetingAndRejoin(id); }
   void Dissolved(uint64_t id, int32_t result) {
     Host(fm::kMeetingSessionModelId)
-        .Fire(kEventDissolveComplete, Map({{"meeting_id", id}, {"result", result}}));
+        .Fire(SessionEvent::kDissolveComplete, Map({{"meeting_id", id}, {"result", result}}));
   }
   size_t DissolveCalls() {
-    return Host(fm::kMeetingSessionModelId).CallCount(kDissolveMeeting);
+    return Host(fm::kMeetingSessionModelId).CallCount(SessionCmd::kDissolveMeeting);
   }
-  size_t LifecycleCalls() { return Host(fm::kSdkLifecycleModelId).CallCount(kSdkLifecycle15); }
+  size_t LifecycleCalls() {
+    return Host(fm::kSdkLifecycleModelId).CallCount(SdkLifecycleCmd::kJoinPageDissolveDeclined);
+  }
   const Variant& IdleData() {
     static const Variant idle = Map({{"result", 0}, {"error_msg", ""}});
     return idle;
@@ -61,7 +60,7 @@ TEST_F(JoinDissolveTest, TheDissolveCommandThenTheEventDecide) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(Dissolve(4242));
-    auto calls = Host(fm::kMeetingSessionModelId).CallsOf(kDissolveMeeting);
+    auto calls = Host(fm::kMeetingSessionModelId).CallsOf(SessionCmd::kDissolveMeeting);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].input, Map({{"meeting_id", uint64_t{4242}},
                                    {"delete_meeting", false},
@@ -88,7 +87,7 @@ TEST_F(JoinDissolveTest, TheRetryAlertRepeatsOrGivesUp) {
   ASSERT_TRUE(Dissolve(4242));
   Dissolved(4242, 1);
   host_.presenter().PressLast(framework::kAlertButtonPositive);
-  auto calls = Host(fm::kMeetingSessionModelId).CallsOf(kDissolveMeeting);
+  auto calls = Host(fm::kMeetingSessionModelId).CallsOf(SessionCmd::kDissolveMeeting);
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[1].input.GetUint64("meeting_id"), 4242u);
   Dissolved(4242, 1);

@@ -28,6 +28,32 @@ using base::variant::Variant;
 using testing_support::RecordingPresenter;
 using testing_support::ScriptedHost;
 
+// Host model commands and events, as the tests name them.
+using AccountProfileCmd = framework::module::account_profile::Cmd;
+using AppEventCmd = framework::module::app_event::Cmd;
+using ApplicationCmd = framework::module::application::Cmd;
+using ApplicationEvent = framework::module::application::Event;
+using AuthCmd = framework::module::auth::Cmd;
+using BeautyCmd = framework::module::beauty::Cmd;
+using CodeHistoryCmd = framework::module::meeting_code_history::Cmd;
+using IdentityEvent = framework::module::identity::Event;
+using LawfulCmd = framework::module::lawful_agreement::Cmd;
+using NicknameHistoryCmd = framework::module::nickname_history::Cmd;
+using PreMeetingCmd = framework::module::pre_meeting::Cmd;
+using PreMeetingEvent = framework::module::pre_meeting::Event;
+using RealNameEvent = framework::module::real_name_verify::Event;
+using RemoteConfigCmd = framework::module::remote_config::Cmd;
+using RemoteConfigEvent = framework::module::remote_config::Event;
+using SdkLifecycleCmd = framework::module::sdk_lifecycle::Cmd;
+using SecurityCmd = framework::module::security_verify::Cmd;
+using SecurityEvent = framework::module::security_verify::Event;
+using SessionCmd = framework::module::meeting_session::Cmd;
+using SessionEvent = framework::module::meeting_session::Event;
+using SettingCmd = framework::module::local_setting::Cmd;
+using VideoCmd = framework::module::video::Cmd;
+using VideoEvent = framework::module::video::Event;
+using WarmupCmd = framework::module::webinar_warmup::Cmd;
+
 // The join view model with what it recorded of a lookup in reach of the tests.
 class JoinViewModelProbe : public join_meeting::JoinViewModel {
  public:
@@ -106,7 +132,7 @@ class JoinViewModelTest : public ::testing::Test {
     return fm::GetAppModuleModel(model_id);
   }
   void SetAuthenticated(bool authenticated) {
-    Host(fm::kAuthModelId).SetAnswerValue(9, Variant(), authenticated);
+    Host(fm::kAuthModelId).SetAnswerValue(AuthCmd::kIsAuthenticated, Variant(), authenticated);
   }
   // The history the host answers: items of {"meeting_code", "meeting_code_by_mask", "subject"}.
   void SetHistory(std::vector<std::string> codes) {
@@ -116,7 +142,8 @@ class JoinViewModelTest : public ::testing::Test {
                         {"meeting_code_by_mask", "masked " + code},
                         {"subject", "subject " + code}}));
     }
-    Host(fm::kMeetingCodeHistoryModelId).SetAnswerValue(0, Map({{"items", items}}));
+    Host(fm::kMeetingCodeHistoryModelId)
+        .SetAnswerValue(CodeHistoryCmd::kQueryHistory, Map({{"items", items}}));
   }
 
   void Attach() { vm_->AttachView(nullptr); }

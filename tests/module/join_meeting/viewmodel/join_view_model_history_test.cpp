@@ -8,12 +8,6 @@
 namespace join_view_model_test {
 namespace {
 
-constexpr int32_t kQueryHistoryCmd = 0;
-constexpr int32_t kClearHistoryCmd = 2;
-constexpr int32_t kClipboardCmd = 37;
-constexpr int32_t kBriefQueryCmd = 41;
-constexpr int32_t kCodeLengthEvent = 11;
-
 class JoinViewModelHistoryTest : public JoinViewModelTest {
  protected:
   auto& History() { return Host(fm::kMeetingCodeHistoryModelId); }
@@ -23,7 +17,7 @@ class JoinViewModelHistoryTest : public JoinViewModelTest {
 TEST_F(JoinViewModelHistoryTest, HistoryItemsArePublishedWithTheirIndex) {
   SetHistory({"100100100", "200200200", "300300300"});
   Attach();
-  auto queries = History().CallsOf(kQueryHistoryCmd);
+  auto queries = History().CallsOf(CodeHistoryCmd::kQueryHistory);
   ASSERT_EQ(queries.size(), 1u);
   EXPECT_EQ(queries[0].input, Map({{"type", "meeting_code"}}));
   const Variant* items = Prop(page::kPropHistoryItems);
@@ -56,7 +50,7 @@ TEST_F(JoinViewModelHistoryTest, AnEmptyOrUnreadableHistoryKeepsTheEarlierList) 
   // A failed read touches nothing but the label.
   SetHistory({"100100100"});
   Handle(page::kActionShowHistoryRecordMeeting, Variant());
-  History().SetAnswerValue(kQueryHistoryCmd, Variant(), false);
+  History().SetAnswerValue(CodeHistoryCmd::kQueryHistory, Variant(), false);
   Handle(page::kActionShowHistoryRecordMeeting, Variant());
   EXPECT_EQ(*Prop(page::kPropHistoryButtonHidden), Variant(false));
   EXPECT_EQ(*Prop(page::kPropHistoryItems), earlier);
@@ -68,7 +62,7 @@ TEST_F(JoinViewModelHistoryTest, TheHistoryButtonOpensAndClosesTheList) {
   Attach();
   EXPECT_TRUE(ListHidden());
   host_.analytics().Clear();
-  size_t reads = History().CallCount(kQueryHistoryCmd);
+  size_t reads = History().CallCount(CodeHistoryCmd::kQueryHistory);
 
   Handle(page::kActionShowHistoryRecordMeeting, Variant());
   EXPECT_FALSE(ListHidden());
@@ -76,7 +70,7 @@ TEST_F(JoinViewModelHistoryTest, TheHistoryButtonOpensAndClosesTheList) {
   EXPECT_TRUE(ListHidden());
   EXPECT_EQ(host_.analytics().Names(),
             (std::vector<std::string>{"history_meeting_show_list", "history_meeting_hidden_list"}));
-  EXPECT_EQ(History().CallCount(kQueryHistoryCmd), reads + 2);
+  EXPECT_EQ(History().CallCount(CodeHistoryCmd::kQueryHistory), reads + 2);
 }
 
 TEST_F(JoinViewModelHistoryTest, PickingAnEntryClosesTheListAndFillsTheCode) {
@@ -118,7 +112,7 @@ TEST_F(JoinViewModelHistoryTest, ClearingHidesTheListAndTheButtonEvenWhenTheHost
     JoinViewModelTest::TearDown();
     JoinViewModelTest::SetUp();
     History().ClearCalls();
-    History().SetAnswerValue(kClearHistoryCmd, Variant(), host_clears);
+    History().SetAnswerValue(CodeHistoryCmd::kClearHistory, Variant(), host_clears);
     SetHistory({"100100100"});
     Attach();
     Handle(page::kActionShowHistoryRecordMeeting, Variant());
@@ -128,7 +122,7 @@ TEST_F(JoinViewModelHistoryTest, ClearingHidesTheListAndTheButtonEvenWhenTheHost
     EXPECT_TRUE(ListHidden());
     EXPECT_EQ(*Prop(page::kPropHistoryButtonHidden), Variant(true));
     EXPECT_EQ(*Prop(page::kPropHistoryItems), Variant::MakeArray());
-    auto clears = History().CallsOf(kClearHistoryCmd);
+    auto clears = History().CallsOf(CodeHistoryCmd::kClearHistory);
     ASSERT_EQ(clears.size(), 1u);
     EXPECT_EQ(clears[0].input, Map({{"type", "meeting_code"}}));
     EXPECT_GE(host_.analytics().Count("history_meeting_clear_records"), 1u);
@@ -138,12 +132,14 @@ TEST_F(JoinViewModelHistoryTest, ClearingHidesTheListAndTheButtonEvenWhenTheHost
 TEST_F(JoinViewModelHistoryTest, AClearedCodeIsNotLookedUpAtTheNextAttach) {
   SetHistory({"100100100"});
   Attach();
-  ASSERT_EQ(Host(fm::kPreMeetingModelId).CallCount(kBriefQueryCmd), 1u);
+  ASSERT_EQ(Host(fm::kPreMeetingModelId).CallCount(PreMeetingCmd::kQueryBriefMeetingItemByCode),
+            1u);
   vm_->Handle(page::kActionClearHistoryRecordMeeting, nullptr);
   SetHistory({});  // the host's history is empty from now on
   vm_->DetachView();
   Attach();
-  EXPECT_EQ(Host(fm::kPreMeetingModelId).CallCount(kBriefQueryCmd), 1u);
+  EXPECT_EQ(Host(fm::kPreMeetingModelId).CallCount(PreMeetingCmd::kQueryBriefMeetingItemByCode),
+            1u);
   EXPECT_TRUE(states_.Last()->data.GetBool("history_meeting_button_hidden"));
 }
 
@@ -172,7 +168,9 @@ TEST_F(JoinViewModelHistoryTest, TheCodeLengthMaximumIsCorrectedBelowNine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     host_.log().Clear();
-    Variant delivered = Host(fm::kApplicationModelId).Fire(kCodeLengthEvent, c.payload);
+    Variant delivered =
+        Host(fm::kApplicationModelId)
+            .Fire(ApplicationEvent::kApplicationMeetingCodeLengthChanged, c.payload);
     const Variant* length = Prop(page::kPropMeetingCodeLengthMax);
     ASSERT_NE(length, nullptr);
     EXPECT_EQ(length->GetInt32("meeting_code_length_max"), c.published);
@@ -187,9 +185,9 @@ TEST_F(JoinViewModelHistoryTest, TheCodeLengthMaximumIsCorrectedBelowNine) {
 TEST_F(JoinViewModelHistoryTest, ClipboardTextGoesToTheHostForConversion) {
   Variant converted = Map({{"meeting_code", "100100100"}});
   auto& pre_meeting = Host(fm::kPreMeetingModelId);
-  pre_meeting.SetAnswerValue(kClipboardCmd, converted, true);
+  pre_meeting.SetAnswerValue(PreMeetingCmd::kHandleClipboardContent, converted, true);
   Handle(page::kActionClipBoardContent, Variant("join 100-100-100"));
-  auto calls = pre_meeting.CallsOf(kClipboardCmd);
+  auto calls = pre_meeting.CallsOf(PreMeetingCmd::kHandleClipboardContent);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_FALSE(calls[0].p2p);
   EXPECT_EQ(calls[0].input, Variant("join 100-100-100"));
@@ -197,7 +195,8 @@ TEST_F(JoinViewModelHistoryTest, ClipboardTextGoesToTheHostForConversion) {
   EXPECT_EQ(host_.analytics().Count("e#join_meeting#copy_meetingcode#click"), 1u);
 
   // A refused conversion publishes nothing new.
-  pre_meeting.SetAnswerValue(kClipboardCmd, Map({{"meeting_code", "other"}}), false);
+  pre_meeting.SetAnswerValue(PreMeetingCmd::kHandleClipboardContent,
+                             Map({{"meeting_code", "other"}}), false);
   Handle(page::kActionClipBoardContent, Variant("nothing here"));
   EXPECT_EQ(*Prop(page::kPropClipboardAnswer), converted);
 }
@@ -218,7 +217,7 @@ TEST_F(JoinViewModelHistoryTest, ClipboardContentThatIsNoTextIsRefused) {
     vm_->Handle(page::kActionClipBoardContent, c.param.IsNull() ? nullptr : &c.param);
     EXPECT_TRUE(host_.log().Contains(1, "params is error."));
   }
-  EXPECT_EQ(Host(fm::kPreMeetingModelId).CallCount(kClipboardCmd), 0u);
+  EXPECT_EQ(Host(fm::kPreMeetingModelId).CallCount(PreMeetingCmd::kHandleClipboardContent), 0u);
   EXPECT_EQ(host_.analytics().Count("e#join_meeting#copy_meetingcode#click"), 0u);
   EXPECT_EQ(Prop(page::kPropClipboardAnswer), nullptr);
 }

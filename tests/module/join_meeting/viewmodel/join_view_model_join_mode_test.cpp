@@ -10,9 +10,6 @@ namespace join_view_model_test {
 namespace {
 
 constexpr const char* kSelectModeUri = "orvane://page/premeeting/select_join_mode";
-constexpr int32_t kAnswerSelectJoinMode = 74;   // 514
-constexpr int32_t kJoinWithJoinMode = 99;       // 514
-constexpr int32_t kEventShowSelectJoinMode = 42;  // 514
 
 class JoinModeTest : public JoinRoadTest {
  protected:
@@ -185,15 +182,16 @@ TEST_F(JoinModeTest, Result13450JoinsAgainWithTheChosenMode) {
     JoinWithPassword(ViewJoin(item));
     if (c.host_accepts) {
       Host(fm::kMeetingSessionModelId)
-          .SetAnswer(kJoinWithJoinMode, [this, accepts = *c.host_accepts](const Variant&, Variant*) {
-            // Already marked as this page's join while the host handles the command.
-            EXPECT_TRUE(vm_->is_join_request());
-            return accepts;
-          });
+          .SetAnswer(SessionCmd::kJoinMeetingWithJoinMode,
+                     [this, accepts = *c.host_accepts](const Variant&, Variant*) {
+                       // Already marked as this page's join while the host handles the command.
+                       EXPECT_TRUE(vm_->is_join_request());
+                       return accepts;
+                     });
     }
     ClearRecords();
     Host(fm::kMeetingSessionModelId)
-        .Fire(host_event::kJoinComplete,
+        .Fire(SessionEvent::kJoinMeetingComplete,
               Map({{"result", 13450},
                    {"error_msg", R"({"meeting_id":5005,"enable_select_multi":true})"}}));
     auto pushes = ModePushes();
@@ -202,7 +200,7 @@ TEST_F(JoinModeTest, Result13450JoinsAgainWithTheChosenMode) {
               Map({{"meeting_id", uint64_t{5005}}, {"enable_select_multi", true}}));
     EXPECT_TRUE(states_.states.empty());
     Choose(c.result);
-    auto sent = Session(kJoinWithJoinMode);
+    auto sent = Session(SessionCmd::kJoinMeetingWithJoinMode);
     if (!c.host_accepts) {
       EXPECT_TRUE(sent.empty());
       EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
@@ -237,9 +235,10 @@ TEST_F(JoinModeTest, TheHostsRequestIsAnsweredWithThePageResult) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Restart();
-    Host(fm::kMeetingSessionModelId).SetAnswerValue(kAnswerSelectJoinMode, Variant());
-    FireToPage(fm::kMeetingSessionModelId, kEventShowSelectJoinMode,
-               Map({{"meeting_id", uint64_t{42}}, {"enable_select_multi", false},
+    Host(fm::kMeetingSessionModelId).SetAnswerValue(SessionCmd::kAnswerSelectJoinMode, Variant());
+    FireToPage(fm::kMeetingSessionModelId, SessionEvent::kShowSelectJoinMode,
+               Map({{"meeting_id", uint64_t{42}},
+                    {"enable_select_multi", false},
                     {"disable_reason", "busy"}}));
     auto pushes = ModePushes();
     ASSERT_EQ(pushes.size(), 1u);
@@ -247,28 +246,28 @@ TEST_F(JoinModeTest, TheHostsRequestIsAnsweredWithThePageResult) {
                                     {"enable_select_multi", false},
                                     {"disable_reason", "busy"}}));
     Choose(c.result);
-    EXPECT_EQ(Session(kAnswerSelectJoinMode), std::vector<Variant>{c.result});
+    EXPECT_EQ(Session(SessionCmd::kAnswerSelectJoinMode), std::vector<Variant>{c.result});
     EXPECT_EQ(states_.Numbers(),
               c.cancelled ? std::vector<int32_t>{page::kStateIdle} : std::vector<int32_t>{});
-    EXPECT_TRUE(Session(kJoinWithJoinMode).empty());
+    EXPECT_TRUE(Session(SessionCmd::kJoinMeetingWithJoinMode).empty());
   }
 }
 
 TEST_F(JoinModeTest, HostAskingForAModeIsAnsweredWhenThePageCannotOpen) {
-  Host(fm::kMeetingSessionModelId).SetAnswerValue(kAnswerSelectJoinMode, Variant());
-  FireToPage(fm::kMeetingSessionModelId, kEventShowSelectJoinMode,
+  Host(fm::kMeetingSessionModelId).SetAnswerValue(SessionCmd::kAnswerSelectJoinMode, Variant());
+  FireToPage(fm::kMeetingSessionModelId, SessionEvent::kShowSelectJoinMode,
              Map({{"meeting_id", uint64_t{42}}, {"enable_select_multi", true}}));
   ASSERT_TRUE(host_.navigator().FailPush(kSelectModeUri));
   ScriptedHost::ProcessEvents();
-  EXPECT_EQ(Session(kAnswerSelectJoinMode),
+  EXPECT_EQ(Session(SessionCmd::kAnswerSelectJoinMode),
             std::vector<Variant>{Map({{"continue_join", false}})});
   EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
 }
 
 TEST_F(JoinModeTest, InformationThatIsNotAMapOpensNoPage) {
-  FireToPage(fm::kMeetingSessionModelId, kEventShowSelectJoinMode, Variant("x"));
+  FireToPage(fm::kMeetingSessionModelId, SessionEvent::kShowSelectJoinMode, Variant("x"));
   Host(fm::kMeetingSessionModelId)
-      .Fire(host_event::kJoinComplete, Map({{"result", 13450}, {"error_msg", "7"}}));
+      .Fire(SessionEvent::kJoinMeetingComplete, Map({{"result", 13450}, {"error_msg", "7"}}));
   EXPECT_TRUE(ModePushes().empty());
   EXPECT_TRUE(host_.log().Contains(1, "params is illegal"));
 }

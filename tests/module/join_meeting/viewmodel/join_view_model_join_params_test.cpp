@@ -90,14 +90,14 @@ TEST_F(JoinViewModelJoinParamsTest, TheMicrophoneComesFromThePayloadOrTheSetting
     SetUp();
     auto& settings = Host(fm::kLocalSettingModelId);
     if (c.setting) {
-      settings.SetAnswer(host_cmd::kReadSetting, [&c](const Variant& input, Variant* out) {
+      settings.SetAnswer(SettingCmd::kReadSetting, [&c](const Variant& input, Variant* out) {
         if (!out) return true;
         const bool mic = input.GetString("key") == "joinparam.mic_on_default";
         *out = mic ? Variant(*c.setting) : input.Get("def_value");
         return true;
       });
     } else {
-      settings.SetAnswerValue(host_cmd::kReadSetting, Variant(), false);
+      settings.SetAnswerValue(SettingCmd::kReadSetting, Variant(), false);
     }
     Variant join = ViewJoin(MeetingItem("100100100", 1001));
     if (c.payload_mic) {
@@ -112,7 +112,7 @@ TEST_F(JoinViewModelJoinParamsTest, TheMicrophoneComesFromThePayloadOrTheSetting
     EXPECT_EQ(joins[0].GetBool("mic_on", !c.sent), c.sent);
     // Read on every join, also when the payload has its own value.
     size_t reads = 0;
-    for (const auto& call : settings.CallsOf(host_cmd::kReadSetting)) {
+    for (const auto& call : settings.CallsOf(SettingCmd::kReadSetting)) {
       if (call.input.GetString("key") == "joinparam.mic_on_default") {
         ++reads;
         EXPECT_TRUE(call.input.GetBool("def_value"));
@@ -250,12 +250,14 @@ TEST_F(JoinViewModelJoinParamsTest, FromNativeCarriesTheRouterSwitch) {
   for (bool enabled : {false, true}) {
     SCOPED_TRACE(enabled);
     TearDown();
-    Host(fm::kRemoteConfigModelId).SetAnswer(1, [enabled](const Variant& input, Variant* out) {
-      bool ours = input.GetString("group_id") == "qt_migration_router_ability" &&
-                  input.GetString("id") == "join_meeting_router_switch";
-      if (out) *out = ours ? Variant(enabled) : Variant();
-      return true;
-    });
+    Host(fm::kRemoteConfigModelId)
+        .SetAnswer(RemoteConfigCmd::kQueryConfigSwitch,
+                   [enabled](const Variant& input, Variant* out) {
+                     bool ours = input.GetString("group_id") == "qt_migration_router_ability" &&
+                                 input.GetString("id") == "join_meeting_router_switch";
+                     if (out) *out = ours ? Variant(enabled) : Variant();
+                     return true;
+                   });
     SetUp();
     Variant params = Map({{"uri_param", 1}});
     vm_->UpdateFromNativeParam(params);

@@ -41,8 +41,9 @@ TEST_F(JoinViewModelRoadTest, NicknamesAreFilteredThenChecked) {
       if (on_join_press) {
         Variant payload = Press("100100100", c.nickname);
         EXPECT_EQ(LookupCount(), c.sent ? 1u : 0u);
-        EXPECT_EQ(Host(fm::kMeetingSessionModelId).CallCount(host_cmd::kBeginByClick),
-                  c.sent ? 1u : 0u);
+        EXPECT_EQ(
+            Host(fm::kMeetingSessionModelId).CallCount(SessionCmd::kSetJoinMeetingBeginByClick),
+            c.sent ? 1u : 0u);
         // The filtered name is what the page goes on with, also in the view's payload.
         if (c.sent) {
           EXPECT_EQ(payload.GetString("nickname"), c.sent);
@@ -53,7 +54,7 @@ TEST_F(JoinViewModelRoadTest, NicknamesAreFilteredThenChecked) {
         JoinWithPassword(ViewJoin(MeetingItem("100100100", 1001), "", c.nickname));
         auto joins = JoinCommands();
         ASSERT_EQ(joins.size(), c.sent ? 1u : 0u);
-        auto saved = Host(fm::kNicknameHistoryModelId).CallsOf(host_cmd::kSaveNickname);
+        auto saved = Host(fm::kNicknameHistoryModelId).CallsOf(NicknameHistoryCmd::kSaveNickname);
         ASSERT_EQ(saved.size(), c.sent ? 1u : 0u);
         if (c.sent) {
           EXPECT_EQ(joins[0].GetString("nickname"), c.sent);
@@ -77,10 +78,10 @@ TEST_F(JoinViewModelRoadTest, NicknamesAreFilteredThenChecked) {
 
 TEST_F(JoinViewModelRoadTest, JoinPressLooksUpTheCodeWithoutBlanksAfterMarkingTheClick) {
   Press("100 100  100");
-  auto lookups = Host(fm::kPreMeetingModelId).CallsOf(host_cmd::kQueryMeeting);
+  auto lookups = Host(fm::kPreMeetingModelId).CallsOf(PreMeetingCmd::kQueryMeetingItemByCode);
   ASSERT_EQ(lookups.size(), 1u);
   EXPECT_EQ(lookups[0].input.GetString("meeting_code"), "100100100");
-  auto clicks = Host(fm::kMeetingSessionModelId).CallsOf(host_cmd::kBeginByClick);
+  auto clicks = Host(fm::kMeetingSessionModelId).CallsOf(SessionCmd::kSetJoinMeetingBeginByClick);
   ASSERT_EQ(clicks.size(), 1u);
   EXPECT_EQ(clicks[0].input, Map({{"join_meeting_begin_by_click", true}}));
   EXPECT_EQ(host_.analytics().Count("join_null_null_joinbutton_null_null_click"), 1u);
@@ -113,8 +114,8 @@ TEST_F(JoinViewModelRoadTest, AlreadyInTheSameMeetingStopsOnlyWhenSwitchingIsAll
     TearDown();
     SetUp();
     auto& session = Host(fm::kMeetingSessionModelId);
-    session.SetAnswerValue(host_cmd::kIsInMeeting, Variant(), c.in_meeting);
-    session.SetAnswerValue(host_cmd::kCurrentMeetingInfo,
+    session.SetAnswerValue(SessionCmd::kIsInMeeting, Variant(), c.in_meeting);
+    session.SetAnswerValue(SessionCmd::kQueryCurrentMeetingInfo,
                            Map({{"meeting_item", Map({{"meeting_code", c.current_code},
                                                       {"pmi_code", c.current_pmi}})}}));
     orvane_common::utils::pip::SetAllowSwitchAllMeeting(c.allow_switch);
@@ -206,7 +207,7 @@ TEST_F(JoinViewModelRoadTest, CancelDependsOnTheStateAndTheHost) {
     TearDown();
     SetUp();
     Host(fm::kMeetingSessionModelId)
-        .SetAnswerValue(host_cmd::kCancelJoin, Map({{"result", 5}, {"error_msg", "late"}}),
+        .SetAnswerValue(SessionCmd::kCancelJoinMeeting, Map({{"result", 5}, {"error_msg", "late"}}),
                         c.host_accepts);
     vm_->SetStatefulData(c.state, nullptr);
     if (c.held_by_limit_alert) {
@@ -214,7 +215,8 @@ TEST_F(JoinViewModelRoadTest, CancelDependsOnTheStateAndTheHost) {
       vm_->join_limit_alert_manager()->CheckAndJoinNewMeeting(1001, "", Variant());
     }
     vm_->Handle(page::kActionCancelJoinMeeting, nullptr);
-    EXPECT_EQ(Host(fm::kMeetingSessionModelId).CallCount(host_cmd::kCancelJoin), c.cancel_calls);
+    EXPECT_EQ(Host(fm::kMeetingSessionModelId).CallCount(SessionCmd::kCancelJoinMeeting),
+              c.cancel_calls);
     EXPECT_EQ(vm_->GetCurrentState(), c.state_after);
     if (c.state_after == page::kStateJoinCancelled) {
       Variant expected = c.state == page::kStateJoining
@@ -256,7 +258,7 @@ TEST_F(JoinViewModelRoadTest, ConfirmingThePasswordLoadsForAUserAndClosesForAVis
     SetUp();
     SetSignedIn(c.signed_in);
     if (!c.auth_answers) {
-      Host(fm::kAuthModelId).SetAnswerValue(host_cmd::kQueryAuthData, Variant(), false);
+      Host(fm::kAuthModelId).SetAnswerValue(AuthCmd::kQueryAuthData, Variant(), false);
     }
     Variant item = MeetingItem("200200200", 2002, {{"need_auth", true}});
     Find(item);
@@ -314,7 +316,7 @@ TEST_F(JoinViewModelRoadTest, AStoppedJoinGivesTheLoadingDialogBack) {
     Find(item);
     if (c.host_refuses) {
       Host(fm::kMeetingSessionModelId)
-          .SetAnswerValue(host_cmd::kJoinMeeting,
+          .SetAnswerValue(SessionCmd::kJoinMeeting,
                           Map({{"result", 13411}, {"error_msg", "join refused"}}), false);
     }
     if (c.limit_refuses) orvane::ShowJoinLimitAlertManager::SetHostDecision(Decision::kRefuse);
@@ -429,7 +431,7 @@ TEST_F(JoinViewModelRoadTest, ContinueJoinReportsTheDevicesAndTheCode) {
                               : std::vector<std::string>{});
     SetUp();
     if (c.from_history) {
-      FireToPage(fm::kPreMeetingModelId, 18,
+      FireToPage(fm::kPreMeetingModelId, PreMeetingEvent::kQueryBriefMeetingItemByCodeComplete,
                  Map({{"result", 0},
                       {"meeting_item", Map({{"state", 2}, {"meeting_code", "100100100"}})}}));
     }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/subscriptions.h"
 #include "module/join_meeting/viewmodel/join_view_model_fixture.h"
 #include "orvane_common/utils/context.h"
-#include "framework/subscriptions.h"
 
 namespace join_view_model_test {
 namespace {
@@ -52,7 +52,7 @@ TEST_F(JoinViewModelLifeCycleTest, ConstructionHandsBothManagersThePage) {
   EXPECT_TRUE(vm_->join_params().IsMap());
   EXPECT_TRUE(vm_->join_params().Empty());
   EXPECT_EQ(vm_->cached_query_meeting_response(), nullptr);
-  auto switch_reads = Host(fm::kRemoteConfigModelId).CallsOf(1);
+  auto switch_reads = Host(fm::kRemoteConfigModelId).CallsOf(RemoteConfigCmd::kQueryConfigSwitch);
   ASSERT_EQ(switch_reads.size(), 1u);
   EXPECT_EQ(switch_reads[0].input.GetString("group_id"), "qt_migration_router_ability");
   EXPECT_EQ(switch_reads[0].input.GetString("id"), "join_meeting_router_switch");
@@ -145,7 +145,7 @@ TEST_F(JoinViewModelLifeCycleTest, AttachPublishesTheInitialData) {
   EXPECT_TRUE(vm_->join_limit_alert_manager()->is_out_meeting());
   EXPECT_TRUE(vm_->join_limit_alert_manager()->view_attached());
   EXPECT_TRUE(vm_->calyx_join_limit_alert_manager().view_attached());
-  EXPECT_EQ(Host(fm::kApplicationModelId).CallCount(19), 1u);
+  EXPECT_EQ(Host(fm::kApplicationModelId).CallCount(ApplicationCmd::kJoinPageInitialized), 1u);
   bool marked = false;
   for (const auto& call : fm::ModuleHost::Instance().Calls()) {
     marked |=
@@ -183,12 +183,13 @@ TEST_F(JoinViewModelLifeCycleTest, DeviceDefaultsComeFromTheLocalSettings) {
     SCOPED_TRACE(c.name);
     states_.states.clear();
     auto settings = c.settings;
-    Host(fm::kLocalSettingModelId).SetAnswer(3, [settings](const Variant& in, Variant* out) {
-      auto it = settings.find(in.GetString("key"));
-      if (it == settings.end()) return false;
-      if (out) *out = it->second;
-      return true;
-    });
+    Host(fm::kLocalSettingModelId)
+        .SetAnswer(SettingCmd::kReadSetting, [settings](const Variant& in, Variant* out) {
+          auto it = settings.find(in.GetString("key"));
+          if (it == settings.end()) return false;
+          if (out) *out = it->second;
+          return true;
+        });
     Attach();
     EXPECT_EQ(*Prop(page::kPropMicOnDefault), Variant(c.mic));
     EXPECT_EQ(*Prop(page::kPropCameraOnDefault), Variant(c.camera));
@@ -200,7 +201,7 @@ TEST_F(JoinViewModelLifeCycleTest, DeviceDefaultsComeFromTheLocalSettings) {
     EXPECT_EQ(initial.GetString("not_auto_connect_local_device_text"), Loc(0x80B4EEAD));
     vm_->DetachView();
   }
-  auto reads = Host(fm::kLocalSettingModelId).CallsOf(3);
+  auto reads = Host(fm::kLocalSettingModelId).CallsOf(SettingCmd::kReadSetting);
   ASSERT_FALSE(reads.empty());
   EXPECT_EQ(reads[0].input, Map({{"key", "joinparam.mic_on_default"}, {"def_value", true}}));
 }
@@ -245,7 +246,8 @@ TEST_F(JoinViewModelLifeCycleTest, ASecondAttachDoesNotDoubleTheSubscriptions) {
   ExpectSubscriptionsAsAttached();
   // One lookup answer reaches the page once.
   size_t reports_before = host_.analytics().Count("join_view_query_meeting_info_complete");
-  FireToPage(fm::kPreMeetingModelId, 4, Map({{"result", 1}}));
+  FireToPage(fm::kPreMeetingModelId, PreMeetingEvent::kQueryMeetingItemByCodeComplete,
+             Map({{"result", 1}}));
   EXPECT_EQ(host_.analytics().Count("join_view_query_meeting_info_complete"), reports_before + 1);
 }
 
@@ -282,7 +284,8 @@ TEST_F(JoinViewModelLifeCycleTest, DetachCancelsOnlyAJoinInProgress) {
     JoinViewModelTest::SetUp();
     Host(fm::kMeetingSessionModelId).ClearCalls();
     Host(fm::kAppEventModelId).ClearCalls();
-    Host(fm::kMeetingSessionModelId).SetAnswerValue(24, Map({{"result", 0}, {"error_msg", ""}}));
+    Host(fm::kMeetingSessionModelId)
+        .SetAnswerValue(SessionCmd::kCancelJoinMeeting, Map({{"result", 0}, {"error_msg", ""}}));
     Attach();
     if (c.state != 0) vm_->SetStatefulData(c.state, nullptr);
     if (c.held_by_limit_alert) {
@@ -291,14 +294,15 @@ TEST_F(JoinViewModelLifeCycleTest, DetachCancelsOnlyAJoinInProgress) {
     }
     states_.states.clear();
     vm_->DetachView();
-    EXPECT_EQ(Host(fm::kMeetingSessionModelId).CallCount(24), c.cancels ? 1u : 0u);
+    EXPECT_EQ(Host(fm::kMeetingSessionModelId).CallCount(SessionCmd::kCancelJoinMeeting),
+              c.cancels ? 1u : 0u);
     if (c.cancels) {
       ASSERT_NE(states_.Last(), nullptr);
       EXPECT_EQ(states_.Last()->state, page::kStateJoinCancelled);
     } else {
       EXPECT_TRUE(states_.states.empty());
     }
-    auto posted = Host(fm::kAppEventModelId).CallsOf(1);
+    auto posted = Host(fm::kAppEventModelId).CallsOf(AppEventCmd::kPostAppEvent);
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].input, Map({{"event_id", 111}, {"from", "JoinViewModel"}}));
   }
@@ -306,7 +310,8 @@ TEST_F(JoinViewModelLifeCycleTest, DetachCancelsOnlyAJoinInProgress) {
 
 TEST_F(JoinViewModelLifeCycleTest, ARefusedCancelKeepsTheJoiningState) {
   Host(fm::kMeetingSessionModelId)
-      .SetAnswerValue(24, Map({{"result", 3}, {"error_msg", "busy"}}), false);
+      .SetAnswerValue(SessionCmd::kCancelJoinMeeting, Map({{"result", 3}, {"error_msg", "busy"}}),
+                      false);
   Attach();
   vm_->SetStatefulData(page::kStateJoining, nullptr);
   vm_->Handle(page::kActionCancelJoinMeeting, nullptr);
@@ -317,7 +322,7 @@ TEST_F(JoinViewModelLifeCycleTest, ARefusedCancelKeepsTheJoiningState) {
   vm_->Handle(page::kActionCancelJoinMeeting, nullptr);
   EXPECT_EQ(states_.Last()->state, page::kStateJoinCancelled);
   EXPECT_EQ(states_.Last()->data, Map({{"result", 0}, {"error_msg", ""}}));
-  EXPECT_EQ(Host(fm::kMeetingSessionModelId).CallCount(24), 1u);
+  EXPECT_EQ(Host(fm::kMeetingSessionModelId).CallCount(SessionCmd::kCancelJoinMeeting), 1u);
 }
 
 TEST_F(JoinViewModelLifeCycleTest, JoinWithPasswordIsDroppedWithinItsThreshold) {
@@ -326,7 +331,7 @@ TEST_F(JoinViewModelLifeCycleTest, JoinWithPasswordIsDroppedWithinItsThreshold) 
     size_t joins;
   };
   const Case cases[] = {{0, 1}, {100, 1}, {299, 1}, {300, 2}, {5000, 2}};
-  Host(fm::kMeetingSessionModelId).SetAnswerValue(12, Map({}));
+  Host(fm::kMeetingSessionModelId).SetAnswerValue(SessionCmd::kJoinMeeting, Map({}));
   Attach();
   auto& auth = Host(fm::kAuthModelId);
   auto& session = Host(fm::kMeetingSessionModelId);
@@ -340,8 +345,8 @@ TEST_F(JoinViewModelLifeCycleTest, JoinWithPasswordIsDroppedWithinItsThreshold) 
     Handle(page::kActionJoinWithPassword, item);
     now_ms_ += c.second_press_after_ms;
     Handle(page::kActionJoinWithPassword, item);
-    EXPECT_EQ(auth.CallCount(9), c.joins);
-    EXPECT_EQ(session.CallCount(12), c.joins);
+    EXPECT_EQ(auth.CallCount(AuthCmd::kIsAuthenticated), c.joins);
+    EXPECT_EQ(session.CallCount(SessionCmd::kJoinMeeting), c.joins);
   }
   EXPECT_TRUE(Toasts().empty());
 }
@@ -390,7 +395,7 @@ TEST_F(JoinViewModelLifeCycleTest, UnansweredActionsLeaveTheirParameterAsSent) {
 
 TEST_F(JoinViewModelLifeCycleTest, NotifyActionCallsTheMeetingSession) {
   vm_->Handle(page::kActionNotifyJoinPageShown, nullptr);
-  auto calls = Host(fm::kMeetingSessionModelId).CallsOf(34);
+  auto calls = Host(fm::kMeetingSessionModelId).CallsOf(SessionCmd::kJoinPageNotice);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_TRUE(calls[0].input.IsNull());
 }
@@ -528,12 +533,12 @@ TEST(PageSubscriptionsTest, ClearRemovesOnlyThePrioritySubscriptionsItMade) {
 
   // A model without priorities, or none at all, takes no priority subscription.
   EXPECT_FALSE(subscriptions.PrioritySubscribe(fm::GetAppModuleModel(fm::pre_meeting::kModelId),
-                                               fm::pre_meeting::Event::kQueryMeetingItemByCodeComplete,
+                                               PreMeetingEvent::kQueryMeetingItemByCodeComplete,
                                                101, [](Variant*, bool&) {}));
   host.RemoveModel(fm::kRealNameVerifyModelId);
   EXPECT_FALSE(subscriptions.PrioritySubscribe(
       fm::GetAppModuleModel(fm::real_name_verify::kModelId),
-      fm::real_name_verify::Event::kCorpRealNameVerifyNotify, 101, [](Variant*, bool&) {}));
+      RealNameEvent::kCorpRealNameVerifyNotify, 101, [](Variant*, bool&) {}));
   EXPECT_TRUE(subscriptions.empty());
   model->Unsubscribe(&page);
   std::dynamic_pointer_cast<framework::PriorityModel>(model)->PriorityUnsubscribe(&other);

@@ -9,13 +9,6 @@
 namespace join_view_model_test {
 namespace {
 
-constexpr int32_t kQueryCmd = 4;
-constexpr int32_t kCancelCmd = 7;
-constexpr int32_t kIsQueryingCmd = 11;
-constexpr int32_t kBriefQueryCmd = 41;
-constexpr int32_t kQueryCompleteEvent = 4;
-constexpr int32_t kBriefCompleteEvent = 18;
-
 Variant Item(const std::string& code, uint64_t meeting_id, int32_t state = 2) {
   return Map({{"meeting_code", code},
               {"meeting_id", meeting_id},
@@ -38,14 +31,16 @@ class JoinViewModelLookupTest : public JoinViewModelTest {
   void SetUp() override {
     JoinViewModelTest::SetUp();
     auto& pre_meeting = Host(fm::kPreMeetingModelId);
-    pre_meeting.SetAnswer(kIsQueryingCmd, [this](const Variant&, Variant* out) {
-      if (out) *out = Map({{"result", in_flight_}});
-      return true;
-    });
-    pre_meeting.SetAnswer(kQueryCmd, [this](const Variant&, Variant* out) {
-      if (out) *out = Map({{"call_id", next_call_id_++}, {"result", 0}});
-      return true;
-    });
+    pre_meeting.SetAnswer(PreMeetingCmd::kIsQueryingMeetingItem,
+                          [this](const Variant&, Variant* out) {
+                            if (out) *out = Map({{"result", in_flight_}});
+                            return true;
+                          });
+    pre_meeting.SetAnswer(PreMeetingCmd::kQueryMeetingItemByCode,
+                          [this](const Variant&, Variant* out) {
+                            if (out) *out = Map({{"call_id", next_call_id_++}, {"result", 0}});
+                            return true;
+                          });
     Attach();
     pre_meeting.ClearCalls();
     states_.states.clear();
@@ -58,7 +53,8 @@ class JoinViewModelLookupTest : public JoinViewModelTest {
            Map({{"meeting_code", code}, {"nickname", "Alex"}, {"mic_on", true}}));
   }
   Variant Answer(Variant payload) {
-    return FireToPage(fm::kPreMeetingModelId, kQueryCompleteEvent, std::move(payload));
+    return FireToPage(fm::kPreMeetingModelId, PreMeetingEvent::kQueryMeetingItemByCodeComplete,
+                      std::move(payload));
   }
   std::vector<int32_t> PreMeetingCommands() {
     std::vector<int32_t> commands;
@@ -67,7 +63,8 @@ class JoinViewModelLookupTest : public JoinViewModelTest {
   }
   std::vector<std::string> LookedUpCodes() {
     std::vector<std::string> codes;
-    for (const auto& call : Host(fm::kPreMeetingModelId).CallsOf(kQueryCmd)) {
+    for (const auto& call :
+         Host(fm::kPreMeetingModelId).CallsOf(PreMeetingCmd::kQueryMeetingItemByCode)) {
       codes.push_back(call.input.GetString("meeting_code"));
     }
     return codes;
@@ -79,7 +76,9 @@ class JoinViewModelLookupTest : public JoinViewModelTest {
 
 TEST_F(JoinViewModelLookupTest, JoinPressLooksTheCodeUpWithoutBlanks) {
   Join("100 100 100");
-  EXPECT_EQ(PreMeetingCommands(), (std::vector<int32_t>{kIsQueryingCmd, kCancelCmd, kQueryCmd}));
+  EXPECT_EQ(PreMeetingCommands(), (std::vector<int32_t>{PreMeetingCmd::kIsQueryingMeetingItem,
+                                                        PreMeetingCmd::kCancelQueryMeetingItem,
+                                                        PreMeetingCmd::kQueryMeetingItemByCode}));
   const auto& calls = Host(fm::kPreMeetingModelId).calls();
   for (const auto& call : calls) {
     EXPECT_TRUE(call.p2p);
@@ -102,7 +101,7 @@ TEST_F(JoinViewModelLookupTest, TheSameCodeInFlightSendsNothingMore) {
   in_flight_ = true;
   Host(fm::kPreMeetingModelId).ClearCalls();
   Join("100100100");
-  EXPECT_EQ(PreMeetingCommands(), std::vector<int32_t>{kIsQueryingCmd});
+  EXPECT_EQ(PreMeetingCommands(), std::vector<int32_t>{PreMeetingCmd::kIsQueryingMeetingItem});
   EXPECT_EQ(Host(fm::kPreMeetingModelId).calls()[0].input.GetUint64("call_id"), 1u);
   EXPECT_TRUE(states_.states.empty());
   EXPECT_TRUE(host_.log().Contains("querying code is equal to query code, just return"));
@@ -113,8 +112,10 @@ TEST_F(JoinViewModelLookupTest, ANewCodeCancelsTheOlderCallFirst) {
   in_flight_ = true;
   Host(fm::kPreMeetingModelId).ClearCalls();
   Join("200200200");
-  EXPECT_EQ(PreMeetingCommands(), (std::vector<int32_t>{kIsQueryingCmd, kCancelCmd, kQueryCmd}));
-  EXPECT_EQ(Host(fm::kPreMeetingModelId).CallsOf(kCancelCmd)[0].input,
+  EXPECT_EQ(PreMeetingCommands(), (std::vector<int32_t>{PreMeetingCmd::kIsQueryingMeetingItem,
+                                                        PreMeetingCmd::kCancelQueryMeetingItem,
+                                                        PreMeetingCmd::kQueryMeetingItemByCode}));
+  EXPECT_EQ(Host(fm::kPreMeetingModelId).CallsOf(PreMeetingCmd::kCancelQueryMeetingItem)[0].input,
             Map({{"call_id", uint64_t{1}}}));
   EXPECT_EQ(LookedUpCodes(), std::vector<std::string>{"200200200"});
   EXPECT_EQ(vm_->querying_code(), "200200200");
@@ -141,7 +142,8 @@ TEST_F(JoinViewModelLookupTest, ARefusedLookupIsAStateTwoWithItsText) {
     SCOPED_TRACE(c.name);
     states_.states.clear();
     host_.presenter().Clear();
-    Host(fm::kPreMeetingModelId).SetAnswerValue(kQueryCmd, c.output, false);
+    Host(fm::kPreMeetingModelId)
+        .SetAnswerValue(PreMeetingCmd::kQueryMeetingItemByCode, c.output, false);
     Join(std::string("1000") + c.name);
     ASSERT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateQueryFailed});
     EXPECT_EQ(states_.Last()->data.GetString("error_msg"), c.text);
@@ -151,13 +153,14 @@ TEST_F(JoinViewModelLookupTest, ARefusedLookupIsAStateTwoWithItsText) {
 }
 
 TEST_F(JoinViewModelLookupTest, AnAnswerWithoutCallIdIsLoggedAndCountsAsCallZero) {
-  Host(fm::kPreMeetingModelId).SetAnswerValue(kQueryCmd, Map({{"result", 0}}), true);
+  Host(fm::kPreMeetingModelId)
+      .SetAnswerValue(PreMeetingCmd::kQueryMeetingItemByCode, Map({{"result", 0}}), true);
   Join("100100100");
   EXPECT_TRUE(host_.log().Contains(1, "must be has key call_id"));
   in_flight_ = true;
   Host(fm::kPreMeetingModelId).ClearCalls();
   Join("200200200");
-  EXPECT_EQ(Host(fm::kPreMeetingModelId).CallsOf(kCancelCmd)[0].input,
+  EXPECT_EQ(Host(fm::kPreMeetingModelId).CallsOf(PreMeetingCmd::kCancelQueryMeetingItem)[0].input,
             Map({{"call_id", uint64_t{0}}}));
 }
 
@@ -384,7 +387,7 @@ TEST_F(JoinViewModelLookupTest, TheRememberedPasswordComesWithTheFoundMeeting) {
 class JoinViewModelBriefLookupTest : public JoinViewModelTest {
  protected:
   Variant BriefAnswer(int32_t result, int32_t state, const std::string& code, uint32_t mask = 0) {
-    return FireToPage(fm::kPreMeetingModelId, kBriefCompleteEvent,
+    return FireToPage(fm::kPreMeetingModelId, PreMeetingEvent::kQueryBriefMeetingItemByCodeComplete,
                       Map({{"result", result},
                            {"meeting_item", Map({{"state", state},
                                                  {"meeting_code", code},
@@ -413,7 +416,7 @@ TEST_F(JoinViewModelBriefLookupTest, AttachLooksTheFirstHistoryCodeUp) {
     SetAuthenticated(c.authenticated);
     SetHistory(c.history);
     Attach();
-    auto briefs = Host(fm::kPreMeetingModelId).CallsOf(kBriefQueryCmd);
+    auto briefs = Host(fm::kPreMeetingModelId).CallsOf(PreMeetingCmd::kQueryBriefMeetingItemByCode);
     ASSERT_EQ(briefs.size(), c.looked_up ? 1u : 0u);
     if (c.looked_up) {
       EXPECT_TRUE(briefs[0].p2p);

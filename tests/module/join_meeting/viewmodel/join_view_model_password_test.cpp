@@ -238,7 +238,7 @@ TEST_F(JoinViewModelPasswordTest, CancelOnlyClosesTheDialog) {
     EXPECT_TRUE(dialog.GetBool("dialog_negative_enable"));
     EXPECT_FALSE(dialog.GetBool("dialog_loading_visible", true));
     EXPECT_TRUE(states_.states.empty());
-    EXPECT_EQ(Host(fm::kMeetingSessionModelId).CallCount(host_cmd::kCancelJoin), 0u);
+    EXPECT_EQ(Host(fm::kMeetingSessionModelId).CallCount(SessionCmd::kCancelJoinMeeting), 0u);
     EXPECT_EQ(vm_->is_join_request(), while_loading);
   }
 }
@@ -289,7 +289,7 @@ TEST_F(JoinViewModelPasswordTest, JoinResultsCloseTheDialogExceptAWrongPassword)
 
 TEST_F(JoinViewModelPasswordTest, ARemoteConfigUpdateRepublishesTheFilter) {
   orvane_common::utils::meetingpassword::SetMeetingPasswordEnLetterSwitch(true);
-  Host(fm::kRemoteConfigModelId).Fire(host_event::kRemoteConfigUpdate, Map({}));
+  Host(fm::kRemoteConfigModelId).Fire(RemoteConfigEvent::kRemoteConfigUpdate, Map({}));
   ASSERT_NE(Prop(page::kPropPasswordFilterParams), nullptr);
   EXPECT_EQ(*Prop(page::kPropPasswordFilterParams),
             orvane_common::utils::meetingpassword::GetMeetingPasswordFilterParam(true));

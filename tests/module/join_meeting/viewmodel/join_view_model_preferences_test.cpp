@@ -13,12 +13,6 @@
 namespace join_view_model_test {
 namespace {
 
-constexpr int32_t kReadSetting = 3;        // 517
-constexpr int32_t kWriteSetting = 4;       // 517
-constexpr int32_t kQueryAuthData = 3;      // 504
-constexpr int32_t kQueryNickname = 12;     // 537
-constexpr int32_t kSetBeautyEnable = 952925468;  // 10114
-constexpr int32_t kBeautyMode = 1;         // 512
 constexpr const char* kBeautyDefaultKey = "video.ai.beauty.filter.did.SET.default";
 
 // A page against a host whose local settings are a plain store the test can read.
@@ -26,18 +20,20 @@ class JoinPreferencesTest : public JoinViewModelTest {
  protected:
   void SetUp() override {
     JoinViewModelTest::SetUp();
-    Host(fm::kLocalSettingModelId).SetAnswer(kReadSetting, [this](const Variant& in, Variant* out) {
-      auto found = settings_.find(in.GetString("key"));
-      if (out) *out = found == settings_.end() ? in.Get("def_value") : found->second;
-      return true;
-    });
-    Host(fm::kLocalSettingModelId).SetAnswer(kWriteSetting, [this](const Variant& in, Variant*) {
-      for (const auto& key : in.Keys()) {
-        settings_[key] = in.Get(key);
-        writes_.push_back(key);
-      }
-      return true;
-    });
+    Host(fm::kLocalSettingModelId)
+        .SetAnswer(SettingCmd::kReadSetting, [this](const Variant& in, Variant* out) {
+          auto found = settings_.find(in.GetString("key"));
+          if (out) *out = found == settings_.end() ? in.Get("def_value") : found->second;
+          return true;
+        });
+    Host(fm::kLocalSettingModelId)
+        .SetAnswer(SettingCmd::kWriteSetting, [this](const Variant& in, Variant*) {
+          for (const auto& key : in.Keys()) {
+            settings_[key] = in.Get(key);
+            writes_.push_back(key);
+          }
+          return true;
+        });
     SetBeautyMode(0);
   }
   void TearDown() override {
@@ -58,7 +54,9 @@ class JoinPreferencesTest : public JoinViewModelTest {
     host_.analytics().Clear();
     SetUp();
   }
-  void SetBeautyMode(int32_t mode) { Host(fm::kVideoModelId).SetAnswerValue(kBeautyMode, mode); }
+  void SetBeautyMode(int32_t mode) {
+    Host(fm::kVideoModelId).SetAnswerValue(VideoCmd::kQueryBeautyMode, mode);
+  }
   size_t VideoCount(int32_t cmd) { return Host(fm::kVideoModelId).CallCount(cmd); }
   const base::analytics::AnalyticsEvent* Event(const std::string& name) {
     for (const auto& event : host_.analytics().events()) {
@@ -78,7 +76,7 @@ TEST_F(JoinPreferencesTest, BoolConfigReadsAndWritesTheLocalSetting) {
   EXPECT_EQ(settings_["test.flag"], Variant(false));
   EXPECT_FALSE(join_meeting::GetBoolConfig(kItem));
   // A read the host refuses answers the default.
-  Host(fm::kLocalSettingModelId).SetAnswerValue(kReadSetting, Variant(false), false);
+  Host(fm::kLocalSettingModelId).SetAnswerValue(SettingCmd::kReadSetting, Variant(false), false);
   EXPECT_TRUE(join_meeting::GetBoolConfig(kItem));
 }
 
@@ -102,8 +100,11 @@ TEST_F(JoinPreferencesTest, TheNicknameFallsBackToTheSignedInAccount) {
     Restart();
     if (c.stored) settings_["meeting.custom_nickname"] = *c.stored;
     Host(fm::kAuthModelId)
-        .SetAnswerValue(kQueryAuthData, Map({{"auth_state", c.auth_state}, {"auth_type", c.auth_type}}));
-    Host(fm::kAccountProfileModelId).SetAnswerValue(kQueryNickname, Map({{"nick_name", "Account Name"}}));
+        .SetAnswerValue(AuthCmd::kQueryAuthData,
+                        Map({{"auth_state", c.auth_state}, {"auth_type", c.auth_type}}));
+    Host(fm::kAccountProfileModelId)
+        .SetAnswerValue(AccountProfileCmd::kQueryAccountNickname,
+                        Map({{"nick_name", "Account Name"}}));
     Variant query = Variant::MakeMap();
     vm_->Handle(page::kActionQueryCustomNickname, &query);
     EXPECT_EQ(query.GetString("custom_nickname"), c.answer);
@@ -158,8 +159,8 @@ TEST_F(JoinPreferencesTest, TheBeautyDefaultIsAppliedOnceOnTheOlderEngine) {
     int32_t default_cmd;  // 0: none
   };
   const Case cases[] = {
-      {"ModeZero", false, 0, false, 32},
-      {"ModeOne", false, 1, false, 31},
+      {"ModeZero", false, 0, false, VideoCmd::kApplyBeautyDefaultModeZero},
+      {"ModeOne", false, 1, false, VideoCmd::kBeautyFilterOn},
       {"AlreadyApplied", false, 1, true, 0},
       {"NewerEngine", true, 1, false, 0},
   };
@@ -169,18 +170,25 @@ TEST_F(JoinPreferencesTest, TheBeautyDefaultIsAppliedOnceOnTheOlderEngine) {
     orvane::VideoBeautyUtil::SetSupportBrivelBeauty(c.brivel);
     orvane::BeautyTemplateUtil::SetBeautyOrTemplateEnabled(true);
     SetBeautyMode(c.mode);
-    Host(fm::kVideoModelId).SetAnswerValue(c.mode == 0 ? 4 : 14, Variant(c.brivel ? false : true));
+    Host(fm::kVideoModelId)
+        .SetAnswerValue(
+            c.mode == 0 ? VideoCmd::kQueryBeautyOnModeZero : VideoCmd::kQueryBeautyOnOtherMode,
+            Variant(c.brivel ? false : true));
     if (c.applied_before) settings_[kBeautyDefaultKey] = true;
     Attach();
     const Variant* on = Prop(page::kPropBeautyOn);
     ASSERT_NE(on, nullptr);
     EXPECT_EQ(*on, Variant(true));
-    EXPECT_EQ(VideoCount(32), c.default_cmd == 32 ? 1u : 0u);
-    EXPECT_EQ(VideoCount(31), c.default_cmd == 31 ? 1u : 0u);
+    EXPECT_EQ(VideoCount(VideoCmd::kApplyBeautyDefaultModeZero),
+              c.default_cmd == VideoCmd::kApplyBeautyDefaultModeZero ? 1u : 0u);
+    EXPECT_EQ(VideoCount(VideoCmd::kBeautyFilterOn),
+              c.default_cmd == VideoCmd::kBeautyFilterOn ? 1u : 0u);
     EXPECT_EQ(settings_.count(kBeautyDefaultKey) == 1, c.applied_before || c.default_cmd != 0);
     // The next update sends nothing more.
-    Host(fm::kVideoModelId).Fire(0, Variant());
-    EXPECT_EQ(VideoCount(32) + VideoCount(31), c.default_cmd ? 1u : 0u);
+    Host(fm::kVideoModelId).Fire(VideoEvent::kVideoBeautyStateUpdate, Variant());
+    EXPECT_EQ(
+        VideoCount(VideoCmd::kApplyBeautyDefaultModeZero) + VideoCount(VideoCmd::kBeautyFilterOn),
+        c.default_cmd ? 1u : 0u);
   }
 }
 
@@ -193,8 +201,8 @@ TEST_F(JoinPreferencesTest, TheBeautyCheckBoxDrivesTheEngineInUse) {
     std::optional<bool> template_on;
   };
   const Case cases[] = {
-      {"OlderOn", false, Variant(true), 31, std::nullopt},
-      {"OlderOff", false, Variant(false), 35, std::nullopt},
+      {"OlderOn", false, Variant(true), VideoCmd::kBeautyFilterOn, std::nullopt},
+      {"OlderOff", false, Variant(false), VideoCmd::kBeautyFilterOff, std::nullopt},
       {"NewerOn", true, Variant(true), 0, true},
       {"NewerOff", true, Variant(false), 0, false},
       {"NotABool", false, Variant(1), 0, std::nullopt},
@@ -205,9 +213,11 @@ TEST_F(JoinPreferencesTest, TheBeautyCheckBoxDrivesTheEngineInUse) {
     orvane::VideoBeautyUtil::SetSupportBrivelBeauty(c.brivel);
     orvane::BeautyTemplateUtil::SetBeautyOrTemplateEnabled(!c.template_on.value_or(false));
     Handle(page::kActionBeautyCheckChanged, c.payload);
-    EXPECT_EQ(VideoCount(31), c.video_cmd == 31 ? 1u : 0u);
-    EXPECT_EQ(VideoCount(35), c.video_cmd == 35 ? 1u : 0u);
-    auto enables = Host(fm::kBeautyModelId).CallsOf(kSetBeautyEnable);
+    EXPECT_EQ(VideoCount(VideoCmd::kBeautyFilterOn),
+              c.video_cmd == VideoCmd::kBeautyFilterOn ? 1u : 0u);
+    EXPECT_EQ(VideoCount(VideoCmd::kBeautyFilterOff),
+              c.video_cmd == VideoCmd::kBeautyFilterOff ? 1u : 0u);
+    auto enables = Host(fm::kBeautyModelId).CallsOf(BeautyCmd::kSetBeautyEnable);
     ASSERT_EQ(enables.size(), c.video_cmd ? 1u : 0u);
     if (c.video_cmd) {
       EXPECT_EQ(enables[0].input, Map({{"beauty_enable", c.payload.ToBool()}}));

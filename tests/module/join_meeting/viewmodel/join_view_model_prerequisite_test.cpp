@@ -27,18 +27,18 @@ class JoinViewModelPrerequisiteTest : public JoinRoadTest {
   void AnswerLookupWith(const Variant& item, const Variant& extra) {
     Variant answer = Map({{"result", 0}, {"meeting_item", item}});
     for (const auto& key : extra.Keys()) answer.Set(key, extra.Get(key));
-    FireToPage(fm::kPreMeetingModelId, host_event::kLookupComplete, answer);
+    FireToPage(fm::kPreMeetingModelId, PreMeetingEvent::kQueryMeetingItemByCodeComplete, answer);
   }
   void AnswerSecurity(const Variant& item, int32_t ret_code = 0, const std::string& ret_msg = "") {
     Host(fm::kSecurityVerifyModelId)
-        .Fire(host_event::kSecurityAnswer,
+        .Fire(SecurityEvent::kQuerySecurityVerifyAlertResComplete,
               Map({{"ret_code", ret_code}, {"ret_msg", ret_msg}, {"meeting_item", item}}));
   }
   // Starts with the camera on by default (read when the view attaches).
   void RestartWithCameraOn(bool camera_on) {
     TearDown();
     Host(fm::kLocalSettingModelId)
-        .SetAnswer(host_cmd::kReadSetting, [camera_on](const Variant& input, Variant* out) {
+        .SetAnswer(SettingCmd::kReadSetting, [camera_on](const Variant& input, Variant* out) {
           if (out) {
             *out = input.GetString("key") == "joinparam.camera_on_default" ? Variant(camera_on)
                                                                            : input.Get("def_value");
@@ -50,7 +50,7 @@ class JoinViewModelPrerequisiteTest : public JoinRoadTest {
   std::vector<Variant> SecurityQueries() {
     std::vector<Variant> inputs;
     for (const auto& call :
-         Host(fm::kSecurityVerifyModelId).CallsOf(host_cmd::kSecurityQuery)) {
+         Host(fm::kSecurityVerifyModelId).CallsOf(SecurityCmd::kQuerySecurityVerifyAlertRes)) {
       inputs.push_back(call.input);
     }
     return inputs;
@@ -375,18 +375,18 @@ TEST_F(JoinViewModelPrerequisiteTest, OnlyLeaveReason21RejoinsWithTheCurrentPara
   Variant item = MeetingItem("100100100", 1001);
   Find(item);
   // Before the page prepared a join there is nothing to resume.
-  Host(fm::kMeetingSessionModelId).Fire(host_event::kMeetingLeft, Map({{"leave_reason", 21}}));
+  Host(fm::kMeetingSessionModelId).Fire(SessionEvent::kMeetingLeft, Map({{"leave_reason", 21}}));
   EXPECT_TRUE(JoinCommands().empty());
   EXPECT_TRUE(Toasts().empty());
   JoinWithPassword(ViewJoin(item));
   ASSERT_EQ(JoinCommands().size(), 1u);
   for (int32_t reason : {20, 22, 0}) {
     Host(fm::kMeetingSessionModelId)
-        .Fire(host_event::kMeetingLeft, Map({{"leave_reason", reason}}));
+        .Fire(SessionEvent::kMeetingLeft, Map({{"leave_reason", reason}}));
   }
-  Host(fm::kMeetingSessionModelId).Fire(host_event::kMeetingLeft);
+  Host(fm::kMeetingSessionModelId).Fire(SessionEvent::kMeetingLeft);
   EXPECT_EQ(JoinCommands().size(), 1u);
-  Host(fm::kMeetingSessionModelId).Fire(host_event::kMeetingLeft, Map({{"leave_reason", 21}}));
+  Host(fm::kMeetingSessionModelId).Fire(SessionEvent::kMeetingLeft, Map({{"leave_reason", 21}}));
   auto joins = JoinCommands();
   ASSERT_EQ(joins.size(), 2u);
   EXPECT_EQ(joins[1], joins[0]);

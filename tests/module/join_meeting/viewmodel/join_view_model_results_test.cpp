@@ -38,7 +38,8 @@ class JoinResultsTest : public JoinRoadTest {
   }
   void Complete(int32_t result, const std::string& error_msg = "") {
     Host(fm::kMeetingSessionModelId)
-        .Fire(host_event::kJoinComplete, Map({{"result", result}, {"error_msg", error_msg}}));
+        .Fire(SessionEvent::kJoinMeetingComplete,
+              Map({{"result", result}, {"error_msg", error_msg}}));
   }
   const framework::AlertOptions* OpenAlert() {
     auto open = host_.presenter().OpenAlerts();
@@ -170,7 +171,7 @@ TEST_F(JoinResultsTest, ACodeTheManagerClaimsStopsTheTable) {
 
 TEST_F(JoinResultsTest, AMissingResultIsAJoin) {
   IssueJoin();
-  Host(fm::kMeetingSessionModelId).Fire(host_event::kJoinComplete, Map({}));
+  Host(fm::kMeetingSessionModelId).Fire(SessionEvent::kJoinMeetingComplete, Map({}));
   EXPECT_TRUE(states_.Numbers().empty());
   EXPECT_FALSE(vm_->is_join_request());
 }

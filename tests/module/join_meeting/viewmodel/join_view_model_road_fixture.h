@@ -15,29 +15,6 @@
 
 namespace join_view_model_test {
 
-// Host commands and events the join road uses.
-namespace host_cmd {
-inline constexpr int32_t kIsInMeeting = 0;        // 514
-inline constexpr int32_t kCurrentMeetingInfo = 3;  // 514
-inline constexpr int32_t kJoinMeeting = 12;        // 514
-inline constexpr int32_t kCancelJoin = 24;         // 514
-inline constexpr int32_t kBeginByClick = 48;       // 514
-inline constexpr int32_t kQueryAuthData = 3;       // 504
-inline constexpr int32_t kQueryMeeting = 4;        // 505
-inline constexpr int32_t kIsQuerying = 11;         // 505
-inline constexpr int32_t kReadSetting = 3;         // 517
-inline constexpr int32_t kSaveNickname = 1;        // 10046
-inline constexpr int32_t kSecurityQuery = 3;       // 556
-}  // namespace host_cmd
-
-namespace host_event {
-inline constexpr int32_t kJoinComplete = 1;         // 514
-inline constexpr int32_t kMeetingLeft = 26;         // 514
-inline constexpr int32_t kLookupComplete = 4;       // 505
-inline constexpr int32_t kRemoteConfigUpdate = 1;   // 539
-inline constexpr int32_t kSecurityAnswer = 1000000;  // 556
-}  // namespace host_event
-
 inline constexpr const char* kPreviewUri = "orvane://page/virtualbg_preview";
 
 // A meeting item as the lookup finds it.
@@ -59,15 +36,16 @@ class JoinRoadTest : public JoinViewModelTest {
   void SetUp() override {
     JoinViewModelTest::SetUp();
     auto& pre_meeting = Host(fm::kPreMeetingModelId);
-    pre_meeting.SetAnswerValue(host_cmd::kIsQuerying, Map({{"result", false}}));
-    pre_meeting.SetAnswer(host_cmd::kQueryMeeting, [this](const Variant&, Variant* out) {
-      if (out) *out = Map({{"call_id", next_call_id_++}, {"result", 0}});
-      return true;
-    });
+    pre_meeting.SetAnswerValue(PreMeetingCmd::kIsQueryingMeetingItem, Map({{"result", false}}));
+    pre_meeting.SetAnswer(PreMeetingCmd::kQueryMeetingItemByCode,
+                          [this](const Variant&, Variant* out) {
+                            if (out) *out = Map({{"call_id", next_call_id_++}, {"result", 0}});
+                            return true;
+                          });
     SetSignedIn(true);
-    Host(fm::kMeetingSessionModelId).SetAnswerValue(host_cmd::kJoinMeeting, Map({}));
+    Host(fm::kMeetingSessionModelId).SetAnswerValue(SessionCmd::kJoinMeeting, Map({}));
     Host(fm::kMeetingSessionModelId)
-        .SetAnswerValue(host_cmd::kCancelJoin, Map({{"result", 0}, {"error_msg", ""}}));
+        .SetAnswerValue(SessionCmd::kCancelJoinMeeting, Map({{"result", 0}, {"error_msg", ""}}));
     Attach();
     ClearRecords();
   }
@@ -98,7 +76,7 @@ class JoinRoadTest : public JoinViewModelTest {
   // A signed-in user ("auth_type" 1) or a visitor ("auth_type" 2).
   void SetSignedIn(bool signed_in) {
     Host(fm::kAuthModelId)
-        .SetAnswerValue(host_cmd::kQueryAuthData,
+        .SetAnswerValue(AuthCmd::kQueryAuthData,
                         Map({{"auth_state", 2}, {"auth_type", signed_in ? 1 : 2}}));
   }
 
@@ -117,7 +95,7 @@ class JoinRoadTest : public JoinViewModelTest {
   }
   // The lookup's answer for the page.
   void AnswerLookup(const Variant& item) {
-    FireToPage(fm::kPreMeetingModelId, host_event::kLookupComplete,
+    FireToPage(fm::kPreMeetingModelId, PreMeetingEvent::kQueryMeetingItemByCodeComplete,
                Map({{"result", 0}, {"meeting_item", item}}));
   }
   // Press and lookup: the page then holds the meeting in state 1 (or a detour).
@@ -147,19 +125,21 @@ class JoinRoadTest : public JoinViewModelTest {
 
   std::vector<Variant> JoinCommands() {
     std::vector<Variant> inputs;
-    for (const auto& call : Host(fm::kMeetingSessionModelId).CallsOf(host_cmd::kJoinMeeting)) {
+    for (const auto& call : Host(fm::kMeetingSessionModelId).CallsOf(SessionCmd::kJoinMeeting)) {
       inputs.push_back(call.input);
     }
     return inputs;
   }
-  size_t LookupCount() { return Host(fm::kPreMeetingModelId).CallCount(host_cmd::kQueryMeeting); }
+  size_t LookupCount() {
+    return Host(fm::kPreMeetingModelId).CallCount(PreMeetingCmd::kQueryMeetingItemByCode);
+  }
   const Variant& Dialog() {
     const Variant* dialog = Prop(page::kPropPasswordDialog);
     return dialog ? *dialog : Variant::Null();
   }
   Variant JoinComplete(int32_t result) {
     return Host(fm::kMeetingSessionModelId)
-        .Fire(host_event::kJoinComplete, Map({{"result", result}}));
+        .Fire(SessionEvent::kJoinMeetingComplete, Map({{"result", result}}));
   }
   std::vector<std::string> ToastTexts() {
     std::vector<std::string> texts;

@@ -8,16 +8,7 @@
 namespace join_view_model_test {
 namespace {
 
-constexpr int32_t kEventRouterToInMeeting = 17;
-constexpr int32_t kEventSelfMoveToWarmup = 35;
 constexpr const char* kWarmupUri = "orvane://page/warmup_media";
-namespace warmup_cmd {
-constexpr int32_t kPageParams = 3;
-constexpr int32_t kSameMeeting = 4;
-constexpr int32_t kShowing = 6;
-constexpr int32_t kJoinParams = 7;
-constexpr int32_t kShown = 9;
-}  // namespace warmup_cmd
 
 class JoinRoutingTest : public JoinRoadTest {
  protected:
@@ -31,16 +22,17 @@ class JoinRoutingTest : public JoinRoadTest {
     Host(fm::kWebinarWarmupModelId).ClearCalls();
   }
   void Route(Variant payload) {
-    Host(fm::kMeetingSessionModelId).Fire(kEventRouterToInMeeting, std::move(payload));
+    Host(fm::kMeetingSessionModelId).Fire(SessionEvent::kRouterToInMeeting, std::move(payload));
   }
   void MoveToWarmup(uint64_t meeting_id, const std::string& code) {
     Host(fm::kMeetingSessionModelId)
-        .Fire(kEventSelfMoveToWarmup, Map({{"meeting_id", meeting_id}, {"meeting_code", code}}));
+        .Fire(SessionEvent::kSelfMoveToWarmupMedia,
+              Map({{"meeting_id", meeting_id}, {"meeting_code", code}}));
   }
   void SetWarmup(bool showing, bool same) {
     auto& warmup = Host(fm::kWebinarWarmupModelId);
-    warmup.SetAnswerValue(warmup_cmd::kShowing, Variant(showing));
-    warmup.SetAnswerValue(warmup_cmd::kSameMeeting, Variant(same));
+    warmup.SetAnswerValue(WarmupCmd::kIsPageShowing, Variant(showing));
+    warmup.SetAnswerValue(WarmupCmd::kIsSameMeeting, Variant(same));
   }
   std::vector<int32_t> WarmupCommands() {
     std::vector<int32_t> cmds;
@@ -70,7 +62,7 @@ TEST_F(JoinRoutingTest, TheRoomTypeChoosesTheInMeetingState) {
     ASSERT_EQ(states_.Numbers(), std::vector<int32_t>{c.state});
     EXPECT_EQ(states_.Last()->data, c.payload);
     EXPECT_FALSE(Dialog().GetBool("dialog_visible", true));
-    Host(fm::kMeetingSessionModelId).Fire(host_event::kJoinComplete, Map({{"result", 0}}));
+    Host(fm::kMeetingSessionModelId).Fire(SessionEvent::kJoinMeetingComplete, Map({{"result", 0}}));
   }
 }
 
@@ -78,7 +70,7 @@ TEST_F(JoinRoutingTest, RoutingNeedsTheJoinStillOutstanding) {
   IssueJoin();
   // The host's order for a join that reaches the meeting is 17, then 1; the other order
   // finds the request already answered.
-  Host(fm::kMeetingSessionModelId).Fire(host_event::kJoinComplete, Map({{"result", 0}}));
+  Host(fm::kMeetingSessionModelId).Fire(SessionEvent::kJoinMeetingComplete, Map({{"result", 0}}));
   Route(Map({{"room_type", 0}}));
   EXPECT_TRUE(states_.Numbers().empty());
   EXPECT_TRUE(host_.log().Contains(base::log::kLevelDebug, "is_join_request_ 0"));
@@ -112,7 +104,7 @@ TEST_F(JoinRoutingTest, AWebinarWithoutAnOpenWarmupGoesToItsWarmup) {
   MoveToWarmup(7007, "700700700");
   EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateToWarmup});
   EXPECT_EQ(vm_->join_params().GetUint64("meeting_id"), 7007u);
-  auto joins = Host(fm::kWebinarWarmupModelId).CallsOf(warmup_cmd::kJoinParams);
+  auto joins = Host(fm::kWebinarWarmupModelId).CallsOf(WarmupCmd::kSetJoinParams);
   ASSERT_EQ(joins.size(), 1u);
   EXPECT_EQ(joins[0].input.GetUint64("meeting_id"), 7007u);
   auto pushes = host_.navigator().CallsOf("Push");
@@ -122,15 +114,15 @@ TEST_F(JoinRoutingTest, AWebinarWithoutAnOpenWarmupGoesToItsWarmup) {
   EXPECT_EQ(pushes[0].value.GetString("meeting_code"), "700700700");
   EXPECT_EQ(pushes[0].value.GetString("nickname"), "Alex");
   EXPECT_FALSE(Dialog().GetBool("dialog_visible", true));
-  EXPECT_EQ(Host(fm::kWebinarWarmupModelId).CallCount(warmup_cmd::kShown), 0u);
+  EXPECT_EQ(Host(fm::kWebinarWarmupModelId).CallCount(WarmupCmd::kPageShown), 0u);
 }
 
 TEST_F(JoinRoutingTest, TheSameWebinarsWarmupIsShownAgain) {
   SetWarmup(true, true);
   MoveToWarmup(7007, "700700700");
   EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateToWarmup});
-  EXPECT_EQ(Host(fm::kWebinarWarmupModelId).CallCount(warmup_cmd::kJoinParams), 0u);
-  EXPECT_EQ(Host(fm::kWebinarWarmupModelId).CallCount(warmup_cmd::kShown), 1u);
+  EXPECT_EQ(Host(fm::kWebinarWarmupModelId).CallCount(WarmupCmd::kSetJoinParams), 0u);
+  EXPECT_EQ(Host(fm::kWebinarWarmupModelId).CallCount(WarmupCmd::kPageShown), 1u);
   auto pushes = host_.navigator().CallsOf("Push");
   ASSERT_EQ(pushes.size(), 1u);
   EXPECT_EQ(pushes[0].uri, kWarmupUri);
@@ -156,9 +148,9 @@ TEST_F(JoinRoutingTest, AnotherWebinarsWarmupAsksFirst) {
 
     host_.presenter().PressLast(button);
     if (button == framework::kAlertButtonPositive) {
-      EXPECT_EQ(WarmupCommands(), (std::vector<int32_t>{warmup_cmd::kJoinParams,
-                                                        warmup_cmd::kPageParams,
-                                                        warmup_cmd::kShown}));
+      EXPECT_EQ(WarmupCommands(),
+                (std::vector<int32_t>{WarmupCmd::kSetJoinParams, WarmupCmd::kSetPageParams,
+                                      WarmupCmd::kPageShown}));
       EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateToWarmup});
       auto calls = Navigation();
       ASSERT_EQ(calls.size(), 2u);
@@ -180,9 +172,9 @@ TEST_F(JoinRoutingTest, AnotherWebinarsWarmupAsksFirst) {
 }
 
 TEST_F(JoinRoutingTest, AnEmptyWarmupAnswerMeansNoneOpen) {
-  Host(fm::kWebinarWarmupModelId).SetAnswerValue(warmup_cmd::kShowing, Variant());
+  Host(fm::kWebinarWarmupModelId).SetAnswerValue(WarmupCmd::kIsPageShowing, Variant());
   MoveToWarmup(9009, "900900900");
-  EXPECT_EQ(Host(fm::kWebinarWarmupModelId).CallCount(warmup_cmd::kJoinParams), 1u);
+  EXPECT_EQ(Host(fm::kWebinarWarmupModelId).CallCount(WarmupCmd::kSetJoinParams), 1u);
   EXPECT_TRUE(host_.presenter().alerts().empty());
 }
 

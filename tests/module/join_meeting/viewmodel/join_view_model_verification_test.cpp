@@ -15,13 +15,6 @@ namespace {
 namespace account = orvane_common::utils::account;
 namespace service = orvanesdk::utils::service;
 
-constexpr int32_t kEventGuestIdentity = 21;       // 535
-constexpr int32_t kEventRealNameNotify = 1;       // 723
-constexpr int32_t kEventIgnoreRealName = 2;       // 723
-constexpr int32_t kEventSecondaryVerify = 56;     // 514
-constexpr int32_t kEventSecondaryVerifyDone = 57;  // 514
-constexpr int32_t kRequestLawful = 0;             // 618
-
 class ScriptedAuthService : public service::AuthService {
  public:
   int32_t GetAuthorizationState() const override { return state; }
@@ -46,10 +39,13 @@ class JoinVerificationTest : public JoinRoadTest {
     SetUp();
   }
   void SetGuestAgreed(bool agreed) {
-    Host(fm::kLocalSettingModelId).SetAnswer(host_cmd::kReadSetting, [agreed](const Variant& in, Variant* out) {
-      if (out) *out = in.GetString("key") == "meeting.guest_lawful_agree" ? Variant(agreed) : in.Get("def_value");
-      return true;
-    });
+    Host(fm::kLocalSettingModelId)
+        .SetAnswer(SettingCmd::kReadSetting, [agreed](const Variant& in, Variant* out) {
+          if (out)
+            *out = in.GetString("key") == "meeting.guest_lawful_agree" ? Variant(agreed)
+                                                                       : in.Get("def_value");
+          return true;
+        });
   }
   // A join of meeting 7007 ("700700700") sent by this page.
   void IssueJoin() {
@@ -87,18 +83,20 @@ TEST_F(JoinVerificationTest, AGuestJoinsAtOnceOnlyWithTheAgreementCached) {
     Restart();
     SetGuestAgreed(c.agreed);
     Host(fm::kLawfulAgreementModelId)
-        .SetAnswerValue(kRequestLawful, Map({{"error_msg", "agree first"}}), c.lawful_accepts);
+        .SetAnswerValue(LawfulCmd::kRequestLawfulAgreement, Map({{"error_msg", "agree first"}}),
+                        c.lawful_accepts);
     Host(fm::kMeetingSessionModelId)
-        .SetAnswerValue(host_cmd::kJoinMeeting, Map({{"error_msg", "guest refused"}}), c.join_accepts);
+        .SetAnswerValue(SessionCmd::kJoinMeeting, Map({{"error_msg", "guest refused"}}),
+                        c.join_accepts);
     ClearRecords();
     Host(fm::kLawfulAgreementModelId).ClearCalls();
     Host(fm::kIdentityModelId)
-        .Fire(kEventGuestIdentity,
+        .Fire(IdentityEvent::kCheckGuestIdentityResult,
               Map({{"meeting_code", "800800800"}, {"nickname", "Guest"}}));
     EXPECT_EQ(states_.Numbers(), c.states);
-    EXPECT_EQ(Host(fm::kMeetingSessionModelId).CallCount(34), 1u);
+    EXPECT_EQ(Host(fm::kMeetingSessionModelId).CallCount(SessionCmd::kJoinPageNotice), 1u);
     auto joins = JoinCommands();
-    auto lawful = Host(fm::kLawfulAgreementModelId).CallsOf(kRequestLawful);
+    auto lawful = Host(fm::kLawfulAgreementModelId).CallsOf(LawfulCmd::kRequestLawfulAgreement);
     if (c.agreed) {
       EXPECT_TRUE(lawful.empty());
       ASSERT_EQ(joins.size(), 1u);
@@ -124,8 +122,8 @@ TEST_F(JoinVerificationTest, AGuestPayloadThatIsNotAMapStoresNothing) {
   account::SetCustomNicknameLocallySavedEnable(false);
   for (Variant payload : {Variant(), Variant("x")}) {
     Host(fm::kLocalSettingModelId).ClearCalls();
-    Host(fm::kIdentityModelId).Fire(kEventGuestIdentity, payload);
-    EXPECT_EQ(Host(fm::kLocalSettingModelId).CallCount(4), 0u);
+    Host(fm::kIdentityModelId).Fire(IdentityEvent::kCheckGuestIdentityResult, payload);
+    EXPECT_EQ(Host(fm::kLocalSettingModelId).CallCount(SettingCmd::kWriteSetting), 0u);
   }
 }
 
@@ -156,7 +154,8 @@ TEST_F(JoinVerificationTest, ARealNameNoticeIsTakenOnlyForThisPagesJoin) {
       vm_->mutable_join_params().Erase("meeting_code");
     }
     ClearRecords();
-    Variant out = Host(fm::kRealNameVerifyModelId).Fire(kEventRealNameNotify, c.notice);
+    Variant out =
+        Host(fm::kRealNameVerifyModelId).Fire(RealNameEvent::kCorpRealNameVerifyNotify, c.notice);
     ASSERT_EQ(account::ShownRealNameAlerts().size(), c.handled ? 1u : 0u);
     if (c.handled) {
       EXPECT_TRUE(out.GetBool("handled"));
@@ -173,17 +172,19 @@ TEST_F(JoinVerificationTest, ARealNameNoticeIsTakenOnlyForThisPagesJoin) {
 
 TEST_F(JoinVerificationTest, SkippingTheRealNameCheckRejoinsOnlyFromTheBuffer) {
   IssueJoin();
-  Variant out = Host(fm::kRealNameVerifyModelId)
-                    .Fire(kEventIgnoreRealName, Map({{"from", 0}, {"is_in_buffer", false}}));
+  Variant out =
+      Host(fm::kRealNameVerifyModelId)
+          .Fire(RealNameEvent::kIgnoreRealNameVerify, Map({{"from", 0}, {"is_in_buffer", false}}));
   EXPECT_TRUE(out.GetBool("handled"));
   EXPECT_TRUE(JoinCommands().empty());
 
-  out = Host(fm::kRealNameVerifyModelId).Fire(kEventIgnoreRealName, Map({{"from", 2}, {"is_in_buffer", true}}));
+  out = Host(fm::kRealNameVerifyModelId)
+            .Fire(RealNameEvent::kIgnoreRealNameVerify, Map({{"from", 2}, {"is_in_buffer", true}}));
   EXPECT_FALSE(out.HasKey("handled"));
   EXPECT_TRUE(JoinCommands().empty());
 
   Host(fm::kRealNameVerifyModelId)
-      .Fire(kEventIgnoreRealName,
+      .Fire(RealNameEvent::kIgnoreRealNameVerify,
             Map({{"from", 0}, {"is_in_buffer", true}, {"ignore_real_name_verify", true}}));
   auto joins = JoinCommands();
   ASSERT_EQ(joins.size(), 1u);
@@ -194,7 +195,8 @@ TEST_F(JoinVerificationTest, SkippingTheRealNameCheckRejoinsOnlyFromTheBuffer) {
 TEST_F(JoinVerificationTest, TheVerifiedJoinGoesOutOnceAuthorized) {
   IssueJoin();
   auto first = JoinCommands();
-  Variant out = Host(fm::kMeetingSessionModelId).Fire(kEventSecondaryVerify, Map({{"url", "u"}}));
+  Variant out = Host(fm::kMeetingSessionModelId)
+                    .Fire(SessionEvent::kJoinMeetingSecondaryVerify, Map({{"url", "u"}}));
   EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
   ASSERT_EQ(account::OpenedRiskVerifications().size(), 1u);
   EXPECT_EQ(account::OpenedRiskVerifications()[0],
@@ -203,7 +205,8 @@ TEST_F(JoinVerificationTest, TheVerifiedJoinGoesOutOnceAuthorized) {
 
   // The code arrives before the authorization: nothing is sent yet.
   auth_->state = 1;
-  Host(fm::kMeetingSessionModelId).Fire(kEventSecondaryVerifyDone, Map({{"verifyCode", "c-42"}}));
+  Host(fm::kMeetingSessionModelId)
+      .Fire(SessionEvent::kJoinMeetingSecondaryVerifyComplete, Map({{"verifyCode", "c-42"}}));
   EXPECT_TRUE(JoinCommands().empty());
   EXPECT_TRUE(host_.log().Contains(6, "is not authed"));
 
@@ -223,7 +226,8 @@ TEST_F(JoinVerificationTest, TheVerifiedJoinGoesOutOnceAuthorized) {
 }
 
 TEST_F(JoinVerificationTest, ACodeWithoutAStoredJoinSendsNothing) {
-  Host(fm::kMeetingSessionModelId).Fire(kEventSecondaryVerifyDone, Map({{"verifyCode", "c-1"}}));
+  Host(fm::kMeetingSessionModelId)
+      .Fire(SessionEvent::kJoinMeetingSecondaryVerifyComplete, Map({{"verifyCode", "c-1"}}));
   EXPECT_TRUE(JoinCommands().empty());
   EXPECT_TRUE(host_.log().Contains(6, "join_param_for_secondary_verify_ empty"));
   EXPECT_FALSE(vm_->join_param_for_secondary_verify().HasKey("security_component_code"));

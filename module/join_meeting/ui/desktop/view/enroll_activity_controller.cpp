@@ -8,13 +8,15 @@
 
 namespace join_meeting {
 
+using ApplicationCmd = framework::module::application::Cmd;
+
 namespace {
 
 // The rectangle the card centres on, read from the application model; all 0 without it.
 QRect QueryCenterRect() {
   base::variant::Variant answer = base::variant::Variant::MakeMap();
   if (auto model = framework::module::GetAppModuleModel(framework::module::kApplicationModelId)) {
-    model->SyncCall(framework::module::application::Cmd::kQueryCenterRect, nullptr, &answer);
+    model->SyncCall(ApplicationCmd::kQueryCenterRect, nullptr, &answer);
   }
   int32_t start_x = answer.GetInt32("start_x");
   int32_t start_y = answer.GetInt32("start_y");

@@ -42,6 +42,8 @@
 
 namespace {
 
+using ApplicationCmd = framework::module::application::Cmd;
+
 using base::variant::Variant;
 using framework::Controller;
 using join_meeting_test::MakeMap;
@@ -50,8 +52,6 @@ using join_meeting_test::Runtime;
 using join_meeting_test::ViewOf;
 using join_meeting_test::WindowOf;
 using testing_support::ScriptedHost;
-
-constexpr int32_t kCallFuncQueryCenterRect = 56;
 
 template <class C>
 std::shared_ptr<Controller> Make() {
@@ -312,7 +312,7 @@ TEST(EnrollActivityControllerTest, ShowCentresOnTheApplicationsRectangleWhenItIs
     ScriptedHost host;
     if (c.answer) {
       host.model(framework::module::kApplicationModelId)
-          .SetAnswerValue(kCallFuncQueryCenterRect, *c.answer);
+          .SetAnswerValue(ApplicationCmd::kQueryCenterRect, *c.answer);
     }
     if (c.model_removed) host.RemoveModel(framework::module::kApplicationModelId);
     auto controller = Make<join_meeting::EnrollActivityController>();
@@ -323,7 +323,8 @@ TEST(EnrollActivityControllerTest, ShowCentresOnTheApplicationsRectangleWhenItIs
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     if (!c.model_removed) {
-      EXPECT_EQ(host.model(framework::module::kApplicationModelId).CallCount(kCallFuncQueryCenterRect),
+      EXPECT_EQ(host.model(framework::module::kApplicationModelId)
+                    .CallCount(ApplicationCmd::kQueryCenterRect),
                 1u);
     }
     QRect area = c.center_on ? *c.center_on : window->screen()->availableGeometry();
