@@ -237,7 +237,7 @@ void JoinViewModel::PublishInitialData() {
   initial.Set("history_meeting_button_hidden",
               button_hidden && button_hidden->IsBool() ? button_hidden->ToBool() : true);
   initial.Set("camera_on_default", camera);
-  SetStatefulData(kStateInitialData, &initial);
+  SetStatefulData(PageState::kInitialData, &initial);
 
   SetPropValue(kPropTitle, orvane_common::utils::context::GetAppName());
   SetPropValue(kPropPrivateSdkIcon, orvane_common::utils::context::GetPrivateSdkIcon());
@@ -262,9 +262,9 @@ void JoinViewModel::OnViewDetached() {
     app_event->SyncCall(AppEventCmd::kPostAppEvent, &event, nullptr);
   }
 
-  int32_t state = GetCurrentState();
+  const std::optional<PageState> state = PageStateOf(GetCurrentState());
   join_begin_by_click_ = false;
-  if (state == kStateJoining) HandleCancelJoinMeeting(nullptr);
+  if (state == PageState::kJoining) HandleCancelJoinMeeting(nullptr);
   join_from_ = kDefaultJoinFrom;
 
   AuthorizeViewModelT::OnViewDetached();
@@ -317,7 +317,8 @@ void JoinViewModel::HandleAction(int32_t action, const Variant* param) {
 }
 
 void JoinViewModel::SetStatefulData(int32_t state, const Variant* data) {
-  if ((state == kStateQueryFailed || state == kStateJoinFailed) && data) {
+  const std::optional<PageState> known = PageStateOf(state);
+  if ((known == PageState::kQueryFailed || known == PageState::kJoinFailed) && data) {
     const std::string& error_msg = data->Get("error_msg").StringRef();
     if (!error_msg.empty() && !data->GetBool("no_show_toast", false)) {
       ShowToast(0, error_msg, kToastDurationMs, 0, "", "");
@@ -377,7 +378,7 @@ bool JoinViewModel::RunPendingJoinCallback() {
 
 void JoinViewModel::OnJoinLimitAlertDismissed() {
   Variant idle = Variant::MakeMap();
-  SetStatefulData(kStateIdle, &idle);
+  SetStatefulData(PageState::kIdle, &idle);
   if (join_password_dialog_ui_.GetBool("dialog_visible")) ShowPasswordDialog(false, false, true);
 }
 

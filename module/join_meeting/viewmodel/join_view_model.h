@@ -12,6 +12,7 @@
 #include "framework/view_model.h"
 #include "orvane/join_limit_alert_manager.h"
 #include "orvane/view_model_bases.h"
+#include "viewmodel/join_view_model_ids.h"
 
 namespace join_meeting {
 
@@ -35,6 +36,9 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
   // Every state change of the page goes through here: states 2 and 4 also toast their
   // "error_msg" unless "no_show_toast" is set.
   void SetStatefulData(int32_t state, const Variant* data);
+  void SetStatefulData(join_page::PageState state, const Variant* data) {
+    SetStatefulData(join_page::StateNumber(state), data);
+  }
 
   // Join-limit alert manager's way back into the page.
   bool RunPendingJoinCallback() override;

@@ -58,7 +58,7 @@ void JoinViewModel::OnEventCheckMeetingInvitedMemberOnly(const Variant* params) 
   const bool invited = params->GetBool("is_exit_invited_account");
   if (!can_join || invited) {
     Variant empty = Variant::MakeMap();
-    SetStatefulData(kStateMembersOnly, &empty);
+    SetStatefulData(PageState::kMembersOnly, &empty);
   }
   Variant data = *params;
   data.Set("meeting_code", querying_code_);
@@ -124,7 +124,7 @@ void JoinViewModel::OnEventCheckMeetingEnterpriseOnly(const Variant* params) {
     return;
   }
   Variant empty = Variant::MakeMap();
-  SetStatefulData(kStateMembersOnly, &empty);
+  SetStatefulData(PageState::kMembersOnly, &empty);
   if (can_join) {
     ShowJoinWaitingRoomAndSwitchAccountAlert(payload);
   } else {

@@ -50,14 +50,14 @@ bool JoinViewModel::DissolveCurrentMeetingAndRejoin(uint64_t meeting_id) {
   ShowToast(0, GetLocalizedString(kTextDissolveFailed), kToastDurationMs, 0, "", "");
   dissolve_meeting_id_ = 0;
   Variant idle = IdleAfterDissolve();
-  SetStatefulData(kStateIdle, &idle);
+  SetStatefulData(PageState::kIdle, &idle);
   return true;
 }
 
 void JoinViewModel::CancelDissolveCurrentMeetingAndQuit() {
   dissolve_meeting_id_ = 0;
   Variant idle = IdleAfterDissolve();
-  SetStatefulData(kStateIdle, &idle);
+  SetStatefulData(PageState::kIdle, &idle);
   if (auto lifecycle = fm::GetAppModuleModel(fm::kSdkLifecycleModelId)) {
     lifecycle->SyncCall(SdkLifecycleCmd::kJoinPageDissolveDeclined, nullptr, nullptr);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // What the join page view and its view model say to each other: action ids the view
 // sends, property ids the view model publishes and the stateful states it pushes.
@@ -29,18 +30,38 @@ inline constexpr int32_t kActionJoinWithPassword = 0x430F8988;
 inline constexpr int32_t kActionClearHistoryRecordMeeting = 0x44AA41DD;
 inline constexpr int32_t kActionCancelJoinMeeting = 0x46627A75;
 
-// States.
-inline constexpr int32_t kStateMeetingChecked = 1;
-inline constexpr int32_t kStateQueryFailed = 2;
-inline constexpr int32_t kStateJoined = 3;
-inline constexpr int32_t kStateJoinFailed = 4;
-inline constexpr int32_t kStateJoining = 5;
-inline constexpr int32_t kStateIdle = 6;
-inline constexpr int32_t kStateJoinCancelled = 8;
-inline constexpr int32_t kStateJoinedRoomType1 = 9;
-inline constexpr int32_t kStateInitialData = 10;
-inline constexpr int32_t kStateMembersOnly = 11;
-inline constexpr int32_t kStateToWarmup = 15;
+// The states the view model pushes with SetStatefulData, by their numbers.
+enum class PageState : int32_t {
+  kMeetingChecked = 1,
+  kQueryFailed = 2,
+  kJoined = 3,
+  kJoinFailed = 4,
+  kJoining = 5,
+  kIdle = 6,
+  kJoinCancelled = 8,
+  kJoinedRoomType1 = 9,
+  kInitialData = 10,
+  kMembersOnly = 11,
+  kToWarmup = 15,
+};
+
+constexpr int32_t StateNumber(PageState state) { return static_cast<int32_t>(state); }
+
+// Every state, for PageStateOf.
+inline constexpr PageState kPageStates[] = {
+    PageState::kMeetingChecked, PageState::kQueryFailed,     PageState::kJoined,
+    PageState::kJoinFailed,     PageState::kJoining,         PageState::kIdle,
+    PageState::kJoinCancelled,  PageState::kJoinedRoomType1, PageState::kInitialData,
+    PageState::kMembersOnly,    PageState::kToWarmup,
+};
+
+// The state numbered |number|; none for a number no state has.
+constexpr std::optional<PageState> PageStateOf(int32_t number) {
+  for (PageState state : kPageStates) {
+    if (StateNumber(state) == number) return state;
+  }
+  return std::nullopt;
+}
 
 // Properties bound by the join page view.
 inline constexpr int32_t kPropHistoryItems = 556833100;

@@ -46,7 +46,7 @@ void WhenAnswered(base::threading::Future<Variant> future, const std::weak_ptr<J
 void BackToIdleAfterCancel(JoinViewModel& view_model) {
   BASE_LOG(base::log::kLevelDebug) << "[SelectJoinMode] cancel join meeting";
   Variant empty = Variant::MakeMap();
-  view_model.SetStatefulData(kStateIdle, &empty);
+  view_model.SetStatefulData(PageState::kIdle, &empty);
 }
 
 std::shared_ptr<framework::Model> SessionModel() {

@@ -104,7 +104,7 @@ void JoinViewModel::JoinMeetingWithLogin(const Variant* param) {
       orvane_common::utils::IsInSameMeeting(payload)) {
     Variant error{{"result", kResultAlreadyInMeeting},
                   {"error_msg", GetAssetLocalizedString(kAssetTextAlreadyInMeeting)}};
-    SetStatefulData(kStateJoinFailed, &error);
+    SetStatefulData(PageState::kJoinFailed, &error);
     return;
   }
 
@@ -132,12 +132,12 @@ bool JoinViewModel::CheckNicknameForJoin(const std::string& nickname) {
   if (nickname.empty()) {
     BASE_LOG(base::log::kLevelWarning) << "nickname is empty";
     Variant error = NicknameError(GetLocalizedString(kTextNicknameEmpty));
-    SetStatefulData(kStateJoinFailed, &error);
+    SetStatefulData(PageState::kJoinFailed, &error);
     return false;
   }
   if (orvane_common::utils::string::IsAllOfSpace(nickname)) {
     Variant error = NicknameError(GetLocalizedString(kTextNicknameBlank));
-    SetStatefulData(kStateJoinFailed, &error);
+    SetStatefulData(PageState::kJoinFailed, &error);
     return false;
   }
   return true;
@@ -157,9 +157,9 @@ void JoinViewModel::SetJoinMeetingBeginByClick() {
 }
 
 void JoinViewModel::HandleCancelJoinMeeting(const Variant*) {
-  if (GetCurrentState() != kStateJoining) {
+  if (GetCurrentState() != StateNumber(PageState::kJoining)) {
     Variant cancelled{{"result", 0}, {"error_msg", ""}};
-    SetStatefulData(kStateJoinCancelled, &cancelled);
+    SetStatefulData(PageState::kJoinCancelled, &cancelled);
     return;
   }
   // The limit alert answers a join it holds; cancelling the host's join would cut it short.
@@ -167,7 +167,7 @@ void JoinViewModel::HandleCancelJoinMeeting(const Variant*) {
   auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
   Variant output = Variant::MakeMap();
   if (session && session->SyncCall(SessionCmd::kCancelJoinMeeting, nullptr, &output)) {
-    SetStatefulData(kStateJoinCancelled, &output);
+    SetStatefulData(PageState::kJoinCancelled, &output);
     return;
   }
   BASE_LOG(base::log::kLevelWarning) << "cancel join failed, err_code:" << output.GetInt32("result")
@@ -181,7 +181,7 @@ void JoinViewModel::ContinueJoin(const Variant* param) {
     return;
   }
   base::analytics::LogEvent("join_view_join_action", 0);
-  if (GetCurrentState() == kStateJoinCancelled) {
+  if (GetCurrentState() == StateNumber(PageState::kJoinCancelled)) {
     BASE_LOG(base::log::kLevelWarning) << "cancel internal join";
     return;
   }
@@ -197,7 +197,7 @@ void JoinViewModel::ContinueJoin(const Variant* param) {
       DismissPasswordDialog();
     }
   } else {
-    SetStatefulData(kStateJoining, param);
+    SetStatefulData(PageState::kJoining, param);
   }
 
   PrepareJoinParams(*param);
@@ -225,7 +225,7 @@ void JoinViewModel::ReportJoinParams(const Variant* param) {
 }
 
 void JoinViewModel::InternalJoin(Variant& join_params) {
-  if (GetCurrentState() == kStateJoinCancelled) {
+  if (GetCurrentState() == StateNumber(PageState::kJoinCancelled)) {
     BASE_LOG(base::log::kLevelWarning) << "cancel internal join";
     RestorePasswordDialogAfterStop();
     return;
@@ -280,7 +280,7 @@ void JoinViewModel::JoinMeeting(Variant params) {
     return;
   }
   if (!output.IsMap()) output = Variant::MakeMap();
-  SetStatefulData(kStateJoinFailed, &output);
+  SetStatefulData(PageState::kJoinFailed, &output);
   RestorePasswordDialogAfterStop();
 }
 

@@ -112,7 +112,7 @@ void JoinViewModel::HandleQueryMeetingItemByCode(const Variant* code) {
     if (output.GetString("error_msg").empty()) {
       output.Set("error_msg", HandleErrorCode(output.GetInt32("result")));
     }
-    SetStatefulData(kStateQueryFailed, &output);
+    SetStatefulData(PageState::kQueryFailed, &output);
   }
 }
 
@@ -141,7 +141,7 @@ void JoinViewModel::OnEventQueryMeetingItemByCodeComplete(const Variant* params)
         << "quering meeting_code:" << querying_code_ << "response_meeting_code:" << item_code
         << "response_pmi_code:" << pmi_code << ",not equal to response meeting code, just return";
     response.Set("error_msg", GetAssetLocalizedString(kAssetTextWrongCode));
-    SetStatefulData(kStateQueryFailed, &response);
+    SetStatefulData(PageState::kQueryFailed, &response);
     return;
   }
 
@@ -167,11 +167,11 @@ void JoinViewModel::OnEventQueryMeetingItemByCodeComplete(const Variant* params)
       response.Set("error_msg", GetAssetLocalizedString(kAssetTextWrongCode));
     }
     if (response.GetString("error_msg").empty()) response.Set("error_msg", HandleErrorCode(result));
-    SetStatefulData(kStateJoinFailed, &response);
+    SetStatefulData(PageState::kJoinFailed, &response);
     if (result == kResultSignedOut) SaveForRequeryIfNeeded(&response);
     if (result != kResultNicknameMissing) {
       Variant idle = Variant::MakeMap();
-      SetStatefulData(kStateIdle, &idle);
+      SetStatefulData(PageState::kIdle, &idle);
     }
     return;
   }
@@ -193,18 +193,18 @@ void JoinViewModel::HandleQueryMeetingItemResult(const Variant* response) {
     case kMeetingState1:
       DismissPasswordDialog();
       judged.Set("error_msg", GetLocalizedString(kTextMeetingState1));
-      SetStatefulData(kStateQueryFailed, &judged);
+      SetStatefulData(PageState::kQueryFailed, &judged);
       return;
     case kMeetingState3:
       DismissPasswordDialog();
       judged.Set("error_msg", GetLocalizedString(kTextMeetingState3));
-      SetStatefulData(kStateJoinFailed, &judged);
+      SetStatefulData(PageState::kJoinFailed, &judged);
       return;
     case kMeetingState7:
       DismissPasswordDialog();
       judged.Set("error_msg", GetAssetLocalizedString(kAssetTextWrongCode));
       judged.Set("btn_enable", true);
-      SetStatefulData(kStateJoinFailed, &judged);
+      SetStatefulData(PageState::kJoinFailed, &judged);
       return;
     default: break;
   }
@@ -238,7 +238,7 @@ void JoinViewModel::RequeryIfNeeded() {
     return;
   }
   Variant idle = Variant::MakeMap();
-  SetStatefulData(kStateIdle, &idle);
+  SetStatefulData(PageState::kIdle, &idle);
 }
 
 void JoinViewModel::InitHistoryMeetingCode() {

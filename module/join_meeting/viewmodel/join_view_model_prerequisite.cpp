@@ -69,7 +69,7 @@ void JoinViewModel::DoHandlePrerequisiteChecked(const Variant* response) {
   if (item.GetBool("need_enroll")) {
     DisposeLoading(nullptr);
     Variant idle = Variant::MakeMap();
-    SetStatefulData(kStateIdle, &idle);
+    SetStatefulData(PageState::kIdle, &idle);
     join_limit_alert_manager_->ShowNotEnrolledAlert(
         join_limit_alert_manager_->GetNotEnrolledErrorMessage(item));
     return;
@@ -98,7 +98,7 @@ void JoinViewModel::DoHandlePrerequisiteChecked(const Variant* response) {
     }
   }
   auto keep_alive = weak_from_this().lock();
-  SetStatefulData(kStateMeetingChecked, &ready);
+  SetStatefulData(PageState::kMeetingChecked, &ready);
   if (need_auth) {
     const Variant& ready_item = ready.Get("meeting_item");
     CheckInMeetingStateAndShowPasswordDialog(ready_item);
@@ -114,7 +114,7 @@ void JoinViewModel::OnEventOnQuerySecurityVerifyAlertResComplete(const Variant* 
     const std::string message = payload.GetString("ret_msg");
     ShowToast(0, message.empty() ? GetLocalizedString(kTextGeneralFailure) : message,
               kToastDurationMs, 0, "", "");
-    SetStatefulData(kStateIdle, nullptr);
+    SetStatefulData(PageState::kIdle, nullptr);
     return;
   }
   std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
@@ -154,7 +154,7 @@ void JoinViewModel::OnShowSecurityVerifyAlertResultComplete(Variant payload, int
                                                      kRightlyPolicyVersion, "");
     return;
   }
-  SetStatefulData(kStateIdle, nullptr);
+  SetStatefulData(PageState::kIdle, nullptr);
 }
 
 void JoinViewModel::ShowVirtualBgPreview(const Variant* response) {
@@ -181,7 +181,7 @@ void JoinViewModel::ShowVirtualBgPreview(const Variant* response) {
               if (!go_on) {
                 BASE_LOG(base::log::kLevelDebug) << "[VBG PREVIEW] cancel join meeting.";
                 Variant cancelled{{"result", 0}, {"error_msg", ""}};
-                self->SetStatefulData(kStateJoinCancelled, &cancelled);
+                self->SetStatefulData(PageState::kJoinCancelled, &cancelled);
                 return;
               }
               BASE_LOG(base::log::kLevelDebug) << "[VBG PREVIEW] continue join meeting.";

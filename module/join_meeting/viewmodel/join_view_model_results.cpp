@@ -130,13 +130,13 @@ void JoinViewModel::OnJoinCompleteWhenCommonFail(Variant& payload, bool reset) {
   if (payload.GetString("error_msg").empty()) {
     payload.Set("error_msg", HandleErrorCode(payload.GetInt32("result")));
   }
-  SetStatefulData(kStateJoinFailed, &payload);
+  SetStatefulData(PageState::kJoinFailed, &payload);
   if (reset) OnJoinCompleteWithReset();
 }
 
 void JoinViewModel::OnJoinCompleteWithReset() {
   Variant idle = Variant::MakeMap();
-  SetStatefulData(kStateIdle, &idle);
+  SetStatefulData(PageState::kIdle, &idle);
 }
 
 }  // namespace join_meeting

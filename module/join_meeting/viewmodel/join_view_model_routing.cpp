@@ -50,7 +50,8 @@ void JoinViewModel::OnEventRouterToInMeeting(const Variant* params) {
   BASE_LOG(base::log::kLevelDebug) << "romm_type: " << room_type;
   base::analytics::SetDefaultParam("media_set_type", std::to_string(media_set_type_));
   DismissPasswordDialog();
-  SetStatefulData(room_type == kRoomTypeWaiting ? kStateJoinedRoomType1 : kStateJoined, &payload);
+  SetStatefulData(room_type == kRoomTypeWaiting ? PageState::kJoinedRoomType1 : PageState::kJoined,
+                  &payload);
 }
 
 void JoinViewModel::HandleGoInMeeting(const Variant* param) {
@@ -80,12 +81,12 @@ void JoinViewModel::OnEventSelfMoveToWarmupMedia(const Variant* params) {
   if (!showing) {
     join_params_->Set("meeting_id", meeting_id);
     WarmupCall(WarmupCmd::kSetJoinParams, join_params_.get());
-    SetStatefulData(kStateToWarmup, nullptr);
+    SetStatefulData(PageState::kToWarmup, nullptr);
     OpenWarmupMediaPage(std::move(page));
     return;
   }
   if (same) {
-    SetStatefulData(kStateToWarmup, nullptr);
+    SetStatefulData(PageState::kToWarmup, nullptr);
     fm::Navigator::Of(context(), framework::kPageStackOwn).Push(kWarmupMediaUri, page);
     NotifyWarmupPageShown();
     return;
@@ -105,7 +106,7 @@ void JoinViewModel::OnEventSelfMoveToWarmupMedia(const Variant* params) {
         auto self = weak.lock();
         if (!self) return;
         if (code != framework::kAlertButtonPositive) {
-          self->SetStatefulData(kStateIdle, nullptr);
+          self->SetStatefulData(PageState::kIdle, nullptr);
           return;
         }
         // The page map holds the password and token of the join: log only its meeting.
@@ -116,7 +117,7 @@ void JoinViewModel::OnEventSelfMoveToWarmupMedia(const Variant* params) {
         navigator.PopOther(kWarmupMediaUri);
         WarmupCall(WarmupCmd::kSetJoinParams, &page);
         WarmupCall(WarmupCmd::kSetPageParams, &page);
-        self->SetStatefulData(kStateToWarmup, nullptr);
+        self->SetStatefulData(PageState::kToWarmup, nullptr);
         navigator.Push(kWarmupMediaUri, page);
         self->NotifyWarmupPageShown();
       })

@@ -38,7 +38,7 @@ bool ReadGuestLawfulAgreed() {
   return value.ToBool(false);
 }
 
-void SetState(JoinViewModel& page, int32_t state, Variant data) {
+void SetState(JoinViewModel& page, PageState state, Variant data) {
   if (!data.IsMap()) data = Variant::MakeMap();
   page.SetStatefulData(state, &data);
 }
@@ -50,7 +50,7 @@ void JoinViewModel::OnEventCheckGuestIdentityResult(Variant* params, bool& handl
   if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
     session->SyncCall(SessionCmd::kJoinPageNotice, nullptr, nullptr);
   }
-  SetState(*this, kStateJoining, Variant::MakeMap());
+  SetState(*this, PageState::kJoining, Variant::MakeMap());
   GuestPreJoin(params);
 }
 
@@ -68,7 +68,7 @@ void JoinViewModel::GuestPreJoin(Variant* params) {
   Variant output = Variant::MakeMap();
   auto lawful = fm::GetAppModuleModel(fm::kLawfulAgreementModelId);
   if (lawful && lawful->SyncCall(LawfulCmd::kRequestLawfulAgreement, &request, &output)) return;
-  SetState(*this, kStateJoinFailed, output);
+  SetState(*this, PageState::kJoinFailed, output);
 }
 
 void JoinViewModel::GuestJoinMeeting(Variant* params) {
@@ -79,10 +79,10 @@ void JoinViewModel::GuestJoinMeeting(Variant* params) {
   auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
   if (session && session->SyncCall(SessionCmd::kJoinMeeting, params, &output)) {
     is_join_request_ = true;
-    SetState(*this, kStateJoining, output);
+    SetState(*this, PageState::kJoining, output);
     return;
   }
-  SetState(*this, kStateJoinFailed, output);
+  SetState(*this, PageState::kJoinFailed, output);
 }
 
 bool JoinViewModel::ShouldHandlePriorityEventCorpRealNameVerifyNotify(const Variant* params) const {
@@ -135,7 +135,7 @@ void JoinViewModel::OnEventIgnoreRealNameVerify(const Variant* params) {
 void JoinViewModel::OnPriorityEventJoinMeetingSecondaryVerify(Variant* params, bool& handled) {
   BASE_LOG(base::log::kLevelDebug) << "join meeting secondary verify";
   handled = false;
-  SetState(*this, kStateIdle, Variant::MakeMap());
+  SetState(*this, PageState::kIdle, Variant::MakeMap());
   DisposeLoading(nullptr);
   if (join_password_dialog_ui_.GetBool("dialog_visible", false)) {
     ShowPasswordDialog(false, false, true);
@@ -174,7 +174,7 @@ void JoinViewModel::RejoinAfterSecondaryVerifyIfNeed() {
     return;
   }
   BASE_LOG(base::log::kLevelDebug) << "continue join meeting";
-  SetState(*this, kStateJoining, Variant::MakeMap());
+  SetState(*this, PageState::kJoining, Variant::MakeMap());
   JoinMeeting(join_param_for_secondary_verify_);
   join_param_for_secondary_verify_ = Variant();
 }

@@ -53,13 +53,13 @@ class JoinAccountAlertsTest : public JoinRoadTest {
   }
   bool Continued() {
     for (int32_t state : states_.Numbers()) {
-      if (state == page::kStateMeetingChecked) return true;
+      if (state == page::StateNumber(page::PageState::kMeetingChecked)) return true;
     }
     return false;
   }
   bool MembersOnly() {
     auto numbers = states_.Numbers();
-    return !numbers.empty() && numbers.front() == page::kStateMembersOnly;
+    return !numbers.empty() && numbers.front() == page::StateNumber(page::PageState::kMembersOnly);
   }
   size_t Reports(const char* name) { return host_.analytics().Count(name); }
 };

@@ -93,7 +93,7 @@ TEST_F(JoinDissolveTest, TheRetryAlertRepeatsOrGivesUp) {
   Dissolved(4242, 1);
   states_.states.clear();
   host_.presenter().PressLast(framework::kAlertButtonNegative);
-  ASSERT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
+  ASSERT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)});
   EXPECT_EQ(states_.Last()->data, IdleData());
   EXPECT_EQ(LifecycleCalls(), 1u);
   // Given up: a late event of that meeting joins nothing.
@@ -128,7 +128,7 @@ TEST_F(JoinDissolveTest, ARefusedOrFailedDissolveToastsAndResets) {
     AnswerDissolve(c.called, c.result);
     EXPECT_TRUE(Dissolve(4242));
     EXPECT_EQ(ToastTexts(), std::vector<std::string>{Loc(kTextDissolveFailed)});
-    ASSERT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
+    ASSERT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)});
     EXPECT_EQ(states_.Last()->data, IdleData());
     Dissolved(4242, 0);
     EXPECT_TRUE(JoinCommands().empty());
@@ -139,7 +139,7 @@ TEST_F(JoinDissolveTest, ARefusedOrFailedDissolveToastsAndResets) {
 TEST_F(JoinDissolveTest, CancelResetsAndTellsTheSdkWhenThere) {
   ASSERT_TRUE(Dissolve(4242));
   vm_->CancelDissolveCurrentMeetingAndQuit();
-  ASSERT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
+  ASSERT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)});
   EXPECT_EQ(states_.Last()->data, IdleData());
   EXPECT_EQ(LifecycleCalls(), 1u);
   Dissolved(4242, 0);
@@ -148,7 +148,7 @@ TEST_F(JoinDissolveTest, CancelResetsAndTellsTheSdkWhenThere) {
   host_.RemoveModel(fm::kSdkLifecycleModelId);
   states_.states.clear();
   vm_->CancelDissolveCurrentMeetingAndQuit();
-  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
+  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)});
 }
 
 }  // namespace

@@ -135,10 +135,11 @@ TEST_F(JoinModeTest, AChoiceJoinsWithTheModeAndACancelReturnsToIdle) {
     ASSERT_EQ(joins.size(), c.joined ? 1u : 0u);
     if (c.joined) {
       EXPECT_EQ(vm_->join_params().GetInt32("join_meeting_type"), 2);
-      EXPECT_TRUE(states_.states.empty() || states_.Numbers().back() != page::kStateIdle);
+      EXPECT_TRUE(states_.states.empty() ||
+                  states_.Numbers().back() != page::StateNumber(page::PageState::kIdle));
     } else {
       EXPECT_FALSE(vm_->join_params().HasKey("join_meeting_type"));
-      EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
+      EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)});
       EXPECT_TRUE(host_.log().Contains(6, "[SelectJoinMode] cancel join meeting"));
     }
   }
@@ -150,7 +151,7 @@ TEST_F(JoinModeTest, APageThatFailsCancelsAndOneThatOutlivesTheViewModelRunsNoth
   ASSERT_TRUE(host_.navigator().FailPush(kSelectModeUri));
   ScriptedHost::ProcessEvents();
   // A page that cannot open answers like a cancel: the page goes back to idle.
-  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
+  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)});
   EXPECT_TRUE(JoinCommands().empty());
 
   ClearRecords();
@@ -203,7 +204,7 @@ TEST_F(JoinModeTest, Result13450JoinsAgainWithTheChosenMode) {
     auto sent = Session(SessionCmd::kJoinMeetingWithJoinMode);
     if (!c.host_accepts) {
       EXPECT_TRUE(sent.empty());
-      EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
+      EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)});
     } else {
       ASSERT_EQ(sent.size(), 1u);
       EXPECT_EQ(sent[0], Map({{"join_meeting_type", c.result.GetInt32("join_meeting_type")},
@@ -214,7 +215,8 @@ TEST_F(JoinModeTest, Result13450JoinsAgainWithTheChosenMode) {
         EXPECT_TRUE(states_.states.empty());
         EXPECT_TRUE(ToastTexts().empty());
       } else {
-        EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
+        EXPECT_EQ(states_.Numbers(),
+                  std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)});
         EXPECT_EQ(ToastTexts(), std::vector<std::string>{"asset:0x875E8BBA|code=13450"});
       }
     }
@@ -248,7 +250,8 @@ TEST_F(JoinModeTest, TheHostsRequestIsAnsweredWithThePageResult) {
     Choose(c.result);
     EXPECT_EQ(Session(SessionCmd::kAnswerSelectJoinMode), std::vector<Variant>{c.result});
     EXPECT_EQ(states_.Numbers(),
-              c.cancelled ? std::vector<int32_t>{page::kStateIdle} : std::vector<int32_t>{});
+              c.cancelled ? std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)}
+                          : std::vector<int32_t>{});
     EXPECT_TRUE(Session(SessionCmd::kJoinMeetingWithJoinMode).empty());
   }
 }
@@ -261,7 +264,7 @@ TEST_F(JoinModeTest, HostAskingForAModeIsAnsweredWhenThePageCannotOpen) {
   ScriptedHost::ProcessEvents();
   EXPECT_EQ(Session(SessionCmd::kAnswerSelectJoinMode),
             std::vector<Variant>{Map({{"continue_join", false}})});
-  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
+  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)});
 }
 
 TEST_F(JoinModeTest, InformationThatIsNotAMapOpensNoPage) {

@@ -66,7 +66,7 @@ TEST_F(JoinViewModelRoadTest, NicknamesAreFilteredThenChecked) {
         continue;
       }
       ASSERT_NE(states_.Last(), nullptr);
-      EXPECT_EQ(states_.Last()->state, page::kStateJoinFailed);
+      EXPECT_EQ(states_.Last()->state, page::StateNumber(page::PageState::kJoinFailed));
       EXPECT_EQ(states_.Last()->data, Map({{"result", 7},
                                            {"error_msg", Loc(c.text)},
                                            {"is_nickname_err", true}}));
@@ -124,7 +124,7 @@ TEST_F(JoinViewModelRoadTest, AlreadyInTheSameMeetingStopsOnlyWhenSwitchingIsAll
     EXPECT_EQ(LookupCount(), c.refused ? 0u : 1u);
     if (c.refused) {
       ASSERT_NE(states_.Last(), nullptr);
-      EXPECT_EQ(states_.Last()->state, page::kStateJoinFailed);
+      EXPECT_EQ(states_.Last()->state, page::StateNumber(page::PageState::kJoinFailed));
       EXPECT_EQ(states_.Last()->data,
                 Map({{"result", 8}, {"error_msg", Asset(0xEF72D570)}}));
       EXPECT_EQ(ToastTexts(), std::vector<std::string>{Asset(0xEF72D570)});
@@ -195,12 +195,16 @@ TEST_F(JoinViewModelRoadTest, CancelDependsOnTheStateAndTheHost) {
     int32_t state_after;
   };
   const Case cases[] = {
-      {"idle", page::kStateIdle, true, false, 0, page::kStateJoinCancelled},
-      {"checked", page::kStateMeetingChecked, true, false, 0, page::kStateJoinCancelled},
-      {"joining, accepted", page::kStateJoining, true, false, 1, page::kStateJoinCancelled},
-      {"joining, refused", page::kStateJoining, false, false, 1, page::kStateJoining},
-      {"joining, held by the limit alert", page::kStateJoining, true, true, 0,
-       page::kStateJoining},
+      {"idle", page::StateNumber(page::PageState::kIdle), true, false, 0,
+       page::StateNumber(page::PageState::kJoinCancelled)},
+      {"checked", page::StateNumber(page::PageState::kMeetingChecked), true, false, 0,
+       page::StateNumber(page::PageState::kJoinCancelled)},
+      {"joining, accepted", page::StateNumber(page::PageState::kJoining), true, false, 1,
+       page::StateNumber(page::PageState::kJoinCancelled)},
+      {"joining, refused", page::StateNumber(page::PageState::kJoining), false, false, 1,
+       page::StateNumber(page::PageState::kJoining)},
+      {"joining, held by the limit alert", page::StateNumber(page::PageState::kJoining), true, true,
+       0, page::StateNumber(page::PageState::kJoining)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -218,8 +222,8 @@ TEST_F(JoinViewModelRoadTest, CancelDependsOnTheStateAndTheHost) {
     EXPECT_EQ(Host(fm::kMeetingSessionModelId).CallCount(SessionCmd::kCancelJoinMeeting),
               c.cancel_calls);
     EXPECT_EQ(vm_->GetCurrentState(), c.state_after);
-    if (c.state_after == page::kStateJoinCancelled) {
-      Variant expected = c.state == page::kStateJoining
+    if (c.state_after == page::StateNumber(page::PageState::kJoinCancelled)) {
+      Variant expected = c.state == page::StateNumber(page::PageState::kJoining)
                              ? Map({{"result", 5}, {"error_msg", "late"}})
                              : Map({{"result", 0}, {"error_msg", ""}});
       EXPECT_EQ(states_.Last()->data, expected);
@@ -230,7 +234,7 @@ TEST_F(JoinViewModelRoadTest, CancelDependsOnTheStateAndTheHost) {
       JoinWithPassword(ViewJoin(MeetingItem("100100100", 1001)));
       EXPECT_TRUE(host_.log().Contains(3, "cancel internal join"));
       EXPECT_TRUE(JoinCommands().empty());
-      vm_->SetStatefulData(page::kStateIdle, nullptr);
+      vm_->SetStatefulData(page::StateNumber(page::PageState::kIdle), nullptr);
       JoinWithPassword(ViewJoin(MeetingItem("100100100", 1001)));
       EXPECT_EQ(JoinCommands().size(), 1u);
     }
@@ -290,7 +294,7 @@ TEST_F(JoinViewModelRoadTest, WithoutTheDialogTheJoinIsStateFive) {
   Variant join = ViewJoin(item);
   JoinWithPassword(join);
   ASSERT_FALSE(states_.states.empty());
-  EXPECT_EQ(states_.states[0].state, page::kStateJoining);
+  EXPECT_EQ(states_.states[0].state, page::StateNumber(page::PageState::kJoining));
   EXPECT_EQ(states_.states[0].data, join);
   EXPECT_TRUE(vm_->is_join_request());
 }
@@ -332,7 +336,7 @@ TEST_F(JoinViewModelRoadTest, AStoppedJoinGivesTheLoadingDialogBack) {
     EXPECT_EQ(Toasts().size(), c.toast ? 1u : 0u);
     if (c.host_refuses) {
       ASSERT_NE(states_.Last(), nullptr);
-      EXPECT_EQ(states_.Last()->state, page::kStateJoinFailed);
+      EXPECT_EQ(states_.Last()->state, page::StateNumber(page::PageState::kJoinFailed));
       EXPECT_EQ(states_.Last()->data, Map({{"result", 13411}, {"error_msg", "join refused"}}));
       EXPECT_EQ(ToastTexts(), std::vector<std::string>{"join refused"});
     }

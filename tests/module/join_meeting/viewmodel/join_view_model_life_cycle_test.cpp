@@ -194,7 +194,8 @@ TEST_F(JoinViewModelLifeCycleTest, DeviceDefaultsComeFromTheLocalSettings) {
     EXPECT_EQ(*Prop(page::kPropMicOnDefault), Variant(c.mic));
     EXPECT_EQ(*Prop(page::kPropCameraOnDefault), Variant(c.camera));
     EXPECT_EQ(*Prop(page::kPropSpeakerOnDefault), Variant(c.speaker));
-    ASSERT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateInitialData});
+    ASSERT_EQ(states_.Numbers(),
+              std::vector<int32_t>{page::StateNumber(page::PageState::kInitialData)});
     const Variant& initial = states_.states[0].data;
     EXPECT_EQ(initial.Get("camera_on_default"), Variant(c.camera));
     EXPECT_TRUE(initial.GetBool("not_auto_connect_local_device"));
@@ -226,7 +227,7 @@ TEST_F(JoinViewModelLifeCycleTest, InitialStateTellsWhetherThereIsAHistory) {
     if (c.history_answers) SetHistory(c.codes);
     Attach();
     ASSERT_NE(states_.Last(), nullptr);
-    EXPECT_EQ(states_.Last()->state, page::kStateInitialData);
+    EXPECT_EQ(states_.Last()->state, page::StateNumber(page::PageState::kInitialData));
     EXPECT_EQ(states_.Last()->data.GetBool("history_meeting_button_hidden", !c.button_hidden),
               c.button_hidden);
   }
@@ -270,13 +271,14 @@ TEST_F(JoinViewModelLifeCycleTest, DetachCancelsOnlyAJoinInProgress) {
     bool cancels;
   };
   const Case cases[] = {
-      {"joining", page::kStateJoining, false, true},
-      {"joining, held by the limit alert", page::kStateJoining, true, false},
+      {"joining", page::StateNumber(page::PageState::kJoining), false, true},
+      {"joining, held by the limit alert", page::StateNumber(page::PageState::kJoining), true,
+       false},
       {"none", 0, false, false},
-      {"checked", page::kStateMeetingChecked, false, false},
-      {"failed", page::kStateJoinFailed, false, false},
-      {"idle", page::kStateIdle, false, false},
-      {"cancelled", page::kStateJoinCancelled, false, false},
+      {"checked", page::StateNumber(page::PageState::kMeetingChecked), false, false},
+      {"failed", page::StateNumber(page::PageState::kJoinFailed), false, false},
+      {"idle", page::StateNumber(page::PageState::kIdle), false, false},
+      {"cancelled", page::StateNumber(page::PageState::kJoinCancelled), false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -298,7 +300,7 @@ TEST_F(JoinViewModelLifeCycleTest, DetachCancelsOnlyAJoinInProgress) {
               c.cancels ? 1u : 0u);
     if (c.cancels) {
       ASSERT_NE(states_.Last(), nullptr);
-      EXPECT_EQ(states_.Last()->state, page::kStateJoinCancelled);
+      EXPECT_EQ(states_.Last()->state, page::StateNumber(page::PageState::kJoinCancelled));
     } else {
       EXPECT_TRUE(states_.states.empty());
     }
@@ -313,14 +315,14 @@ TEST_F(JoinViewModelLifeCycleTest, ARefusedCancelKeepsTheJoiningState) {
       .SetAnswerValue(SessionCmd::kCancelJoinMeeting, Map({{"result", 3}, {"error_msg", "busy"}}),
                       false);
   Attach();
-  vm_->SetStatefulData(page::kStateJoining, nullptr);
+  vm_->SetStatefulData(page::StateNumber(page::PageState::kJoining), nullptr);
   vm_->Handle(page::kActionCancelJoinMeeting, nullptr);
-  EXPECT_EQ(vm_->GetCurrentState(), page::kStateJoining);
+  EXPECT_EQ(vm_->GetCurrentState(), page::StateNumber(page::PageState::kJoining));
   EXPECT_TRUE(host_.log().Contains(3, "cancel join failed, err_code:3, err_msg:busy"));
   // Outside a join the cancel only resets the page.
-  vm_->SetStatefulData(page::kStateIdle, nullptr);
+  vm_->SetStatefulData(page::StateNumber(page::PageState::kIdle), nullptr);
   vm_->Handle(page::kActionCancelJoinMeeting, nullptr);
-  EXPECT_EQ(states_.Last()->state, page::kStateJoinCancelled);
+  EXPECT_EQ(states_.Last()->state, page::StateNumber(page::PageState::kJoinCancelled));
   EXPECT_EQ(states_.Last()->data, Map({{"result", 0}, {"error_msg", ""}}));
   EXPECT_EQ(Host(fm::kMeetingSessionModelId).CallCount(SessionCmd::kCancelJoinMeeting), 1u);
 }
@@ -408,17 +410,23 @@ TEST_F(JoinViewModelLifeCycleTest, StatesTwoAndFourToastTheirError) {
     bool toast;
   };
   const Case cases[] = {
-      {"2 with text", page::kStateQueryFailed, Map({{"error_msg", "bad code"}}), true},
-      {"4 with text", page::kStateJoinFailed, Map({{"error_msg", "bad code"}}), true},
-      {"4 no_show_toast false", page::kStateJoinFailed,
+      {"2 with text", page::StateNumber(page::PageState::kQueryFailed),
+       Map({{"error_msg", "bad code"}}), true},
+      {"4 with text", page::StateNumber(page::PageState::kJoinFailed),
+       Map({{"error_msg", "bad code"}}), true},
+      {"4 no_show_toast false", page::StateNumber(page::PageState::kJoinFailed),
        Map({{"error_msg", "bad code"}, {"no_show_toast", false}}), true},
-      {"2 empty text", page::kStateQueryFailed, Map({{"error_msg", ""}}), false},
-      {"4 no_show_toast", page::kStateJoinFailed,
+      {"2 empty text", page::StateNumber(page::PageState::kQueryFailed), Map({{"error_msg", ""}}),
+       false},
+      {"4 no_show_toast", page::StateNumber(page::PageState::kJoinFailed),
        Map({{"error_msg", "bad code"}, {"no_show_toast", true}}), false},
-      {"2 text not a string", page::kStateQueryFailed, Map({{"error_msg", 5}}), false},
-      {"2 without data", page::kStateQueryFailed, Variant(), false},
-      {"6 with text", page::kStateIdle, Map({{"error_msg", "bad code"}}), false},
-      {"1 with text", page::kStateMeetingChecked, Map({{"error_msg", "bad code"}}), false},
+      {"2 text not a string", page::StateNumber(page::PageState::kQueryFailed),
+       Map({{"error_msg", 5}}), false},
+      {"2 without data", page::StateNumber(page::PageState::kQueryFailed), Variant(), false},
+      {"6 with text", page::StateNumber(page::PageState::kIdle), Map({{"error_msg", "bad code"}}),
+       false},
+      {"1 with text", page::StateNumber(page::PageState::kMeetingChecked),
+       Map({{"error_msg", "bad code"}}), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -451,7 +459,7 @@ TEST_F(JoinViewModelLifeCycleTest, AuthorizationUpdatesArePublished) {
   orvane::NotifyAuthorizeStateChanged(authorized);
   EXPECT_EQ(*Prop(page::kPropAuthorizeState), authorized);
   // Nothing to look up again: the page goes back to idle.
-  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
+  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)});
 }
 
 TEST_F(JoinViewModelLifeCycleTest, PendingJoinStepRunsOnceAndMayStoreTheNext) {
@@ -487,7 +495,7 @@ TEST_F(JoinViewModelLifeCycleTest, ManagerAnswersReachThePage) {
   orvane::ShowJoinLimitAlertManager::SetHostDecision(Decision::kRefuse);
   manager->CheckAndJoinNewMeeting(5, "s", Variant());
   ASSERT_NE(states_.Last(), nullptr);
-  EXPECT_EQ(states_.Last()->state, page::kStateIdle);
+  EXPECT_EQ(states_.Last()->state, page::StateNumber(page::PageState::kIdle));
   EXPECT_TRUE(states_.Last()->data.IsMap());
   EXPECT_TRUE(states_.Last()->data.Empty());
 }

@@ -145,7 +145,8 @@ TEST_F(JoinViewModelLookupTest, ARefusedLookupIsAStateTwoWithItsText) {
     Host(fm::kPreMeetingModelId)
         .SetAnswerValue(PreMeetingCmd::kQueryMeetingItemByCode, c.output, false);
     Join(std::string("1000") + c.name);
-    ASSERT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateQueryFailed});
+    ASSERT_EQ(states_.Numbers(),
+              std::vector<int32_t>{page::StateNumber(page::PageState::kQueryFailed)});
     EXPECT_EQ(states_.Last()->data.GetString("error_msg"), c.text);
     ASSERT_EQ(Toasts().size(), 1u);
     EXPECT_EQ(Toasts()[0].text, c.text);
@@ -188,7 +189,7 @@ TEST_F(JoinViewModelLookupTest, AnswersAreMatchedByCodeOrPmiCode) {
     EXPECT_EQ(host_.analytics().events().back().properties.at("result"), "0");
     ASSERT_NE(states_.Last(), nullptr);
     if (c.accepted) {
-      EXPECT_EQ(states_.Last()->state, page::kStateMeetingChecked);
+      EXPECT_EQ(states_.Last()->state, page::StateNumber(page::PageState::kMeetingChecked));
       EXPECT_EQ(states_.Last()->data.Get("meeting_item"), c.item);
       const Variant& params = vm_->join_params();
       EXPECT_EQ(params.Get("meeting_id"), Variant(c.item.GetUint64("meeting_id")));
@@ -201,7 +202,8 @@ TEST_F(JoinViewModelLookupTest, AnswersAreMatchedByCodeOrPmiCode) {
       EXPECT_EQ(vm_->response_meeting_code(), c.item.GetString("meeting_code"));
       EXPECT_EQ(vm_->join_limit_alert_manager()->joining_meeting_info(), c.item);
     } else {
-      EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateQueryFailed});
+      EXPECT_EQ(states_.Numbers(),
+                std::vector<int32_t>{page::StateNumber(page::PageState::kQueryFailed)});
       EXPECT_EQ(states_.Last()->data.GetString("error_msg"), Asset(0x49F8C7D8));
       EXPECT_FALSE(vm_->join_params().HasKey("meeting_id"));
       EXPECT_FALSE(vm_->join_params().HasKey("pmi_code"));
@@ -224,7 +226,8 @@ TEST_F(JoinViewModelLookupTest, AStaleAnswerDoesNotReplaceTheMeetingAJoinUses) {
   // The cancelled lookup's answer still arrives.
   Variant payload = Found(Item("100100100", 1001));
   Variant delivered = Answer(payload);
-  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateQueryFailed});
+  EXPECT_EQ(states_.Numbers(),
+            std::vector<int32_t>{page::StateNumber(page::PageState::kQueryFailed)});
   EXPECT_EQ(vm_->join_params(), recorded);
   EXPECT_EQ(vm_->join_params().GetUint64("meeting_id"), 2002u);
   EXPECT_EQ(*vm_->cached_query_meeting_response(), cached);
@@ -258,8 +261,8 @@ TEST_F(JoinViewModelLookupTest, FailedLookupsBecomeTextsAndStates) {
     Join("100100100");
     Variant payload = Failed(c.result, "100100100", c.host_text);
     Variant delivered = Answer(payload);
-    std::vector<int32_t> expected{page::kStateJoinFailed};
-    if (c.back_to_idle) expected.push_back(page::kStateIdle);
+    std::vector<int32_t> expected{page::StateNumber(page::PageState::kJoinFailed)};
+    if (c.back_to_idle) expected.push_back(page::StateNumber(page::PageState::kIdle));
     EXPECT_EQ(states_.Numbers(), expected);
     EXPECT_EQ(states_.states[0].data.GetString("error_msg"), c.text);
     EXPECT_EQ(states_.states[0].data.GetInt32("result"), c.result);
@@ -285,7 +288,7 @@ TEST_F(JoinViewModelLookupTest, ASignedOutFailureIsLookedUpAgainOnceAuthorized) 
   // Nothing is left to repeat: a later authorization only resets the page.
   orvane::NotifyAuthorizeStateChanged(Map({{"auth_state", 2}}));
   EXPECT_EQ(LookedUpCodes().size(), 1u);
-  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
+  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)});
 }
 
 TEST_F(JoinViewModelLookupTest, ASignedInFailureOrANewCodeIsNotLookedUpAgain) {
@@ -316,11 +319,13 @@ TEST_F(JoinViewModelLookupTest, TheMeetingStateDecidesWhatFollows) {
     bool dialog_closed;
   };
   const Case cases[] = {
-      {"state 1", 1, false, page::kStateQueryFailed, Loc(0xA9AB4A9C), true},
-      {"state 3", 3, false, page::kStateJoinFailed, Loc(0xDAE59E96), true},
-      {"state 7", 7, false, page::kStateJoinFailed, Asset(0x49F8C7D8), true},
-      {"state 5", 5, false, page::kStateMeetingChecked, "", false},
-      {"state 2", 2, false, page::kStateMeetingChecked, "", false},
+      {"state 1", 1, false, page::StateNumber(page::PageState::kQueryFailed), Loc(0xA9AB4A9C),
+       true},
+      {"state 3", 3, false, page::StateNumber(page::PageState::kJoinFailed), Loc(0xDAE59E96), true},
+      {"state 7", 7, false, page::StateNumber(page::PageState::kJoinFailed), Asset(0x49F8C7D8),
+       true},
+      {"state 5", 5, false, page::StateNumber(page::PageState::kMeetingChecked), "", false},
+      {"state 2", 2, false, page::StateNumber(page::PageState::kMeetingChecked), "", false},
       {"locked", 2, true, 0, "", false},
   };
   for (const Case& c : cases) {
@@ -370,7 +375,8 @@ TEST_F(JoinViewModelLookupTest, ALimitAlertOnAClickedJoinStopsTheRoadOnce) {
   // The click was used up: a later answer for the code goes on without asking again.
   Answer(Found(Item("100100100", 1001)));
   EXPECT_EQ(orvane_common::utils::join::PreCheckMeetingItemLimitCount(), asked_before + 1);
-  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateMeetingChecked});
+  EXPECT_EQ(states_.Numbers(),
+            std::vector<int32_t>{page::StateNumber(page::PageState::kMeetingChecked)});
 }
 
 TEST_F(JoinViewModelLookupTest, TheRememberedPasswordComesWithTheFoundMeeting) {

@@ -131,7 +131,7 @@ TEST_F(JoinViewModelPasswordTest, TheDialogCarriesItsTextsPatternAndRememberedEn
     EXPECT_FALSE(entry.GetString("auto_remember_password_text").empty());
     // The page is in state 1 with the tip emptied for the view.
     ASSERT_NE(states_.Last(), nullptr);
-    EXPECT_EQ(states_.Last()->state, page::kStateMeetingChecked);
+    EXPECT_EQ(states_.Last()->state, page::StateNumber(page::PageState::kMeetingChecked));
     EXPECT_EQ(states_.Last()->data.Get("meeting_item").Get("join_meeting_tip"), Variant(""));
   }
 }
@@ -253,8 +253,12 @@ TEST_F(JoinViewModelPasswordTest, JoinResultsCloseTheDialogExceptAWrongPassword)
   };
   const Case cases[] = {
       {"joined", 0, false, {}, false},
-      {"wrong password", 13402, true, {page::kStateJoinFailed}, false},
-      {"network", 5025, false, {page::kStateJoinFailed, page::kStateIdle}, true},
+      {"wrong password", 13402, true, {page::StateNumber(page::PageState::kJoinFailed)}, false},
+      {"network",
+       5025,
+       false,
+       {page::StateNumber(page::PageState::kJoinFailed), page::StateNumber(page::PageState::kIdle)},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

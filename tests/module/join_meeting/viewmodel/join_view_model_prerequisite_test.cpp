@@ -80,7 +80,8 @@ TEST_F(JoinViewModelPrerequisiteTest, BitZeroOfTheVerifyTypeAsksForASecurityVeri
       EXPECT_EQ(queries[0].Get("security_verification_type").kind(), Variant::Kind::kUint64);
       EXPECT_TRUE(states_.states.empty());
     } else {
-      EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateMeetingChecked});
+      EXPECT_EQ(states_.Numbers(),
+                std::vector<int32_t>{page::StateNumber(page::PageState::kMeetingChecked)});
     }
   }
 }
@@ -101,7 +102,7 @@ TEST_F(JoinViewModelPrerequisiteTest, AFailedVerificationToastsAndResets) {
     EXPECT_TRUE(host_.log().Contains(1, "query failed : "));
     EXPECT_EQ(ToastTexts(), std::vector<std::string>{c.toast});
     ASSERT_EQ(states_.states.size(), 1u);
-    EXPECT_EQ(states_.states[0].state, page::kStateIdle);
+    EXPECT_EQ(states_.states[0].state, page::StateNumber(page::PageState::kIdle));
     EXPECT_TRUE(states_.states[0].data.IsNull());
     EXPECT_TRUE(host_.presenter().alerts().empty());
   }
@@ -199,7 +200,7 @@ TEST_F(JoinViewModelPrerequisiteTest, AMeetingThatNeedsEnrolmentStopsAtItsAlert)
   Find(item);
   EXPECT_EQ(host_.presenter().dispose_loading_count(), 1u);
   ASSERT_EQ(states_.states.size(), 1u);
-  EXPECT_EQ(states_.states[0].state, page::kStateIdle);
+  EXPECT_EQ(states_.states[0].state, page::StateNumber(page::PageState::kIdle));
   EXPECT_EQ(states_.states[0].data, Map({}));
   auto alerts = host_.presenter().OpenAlerts();
   ASSERT_EQ(alerts.size(), 1u);
@@ -255,7 +256,8 @@ TEST_F(JoinViewModelPrerequisiteTest, ThePreviewIsShownWhenTheMeetingOrTheCamera
       EXPECT_EQ(pushes[0].value, Map({{"data", data}}));
       EXPECT_TRUE(states_.states.empty());
     } else {
-      EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateMeetingChecked});
+      EXPECT_EQ(states_.Numbers(),
+                std::vector<int32_t>{page::StateNumber(page::PageState::kMeetingChecked)});
     }
     EXPECT_TRUE(host_.log().Contains(
         6, std::string("join meeting preview, is camera on :") + (c.camera_on ? "1" : "0")));
@@ -305,13 +307,14 @@ TEST_F(JoinViewModelPrerequisiteTest, ThePreviewAnswerContinuesOrCancelsTheJoin)
     EXPECT_EQ(vm_->button_states().GetBool("camera_on"), camera_chosen);
     if (!c.continues) {
       ASSERT_EQ(states_.states.size(), 1u);
-      EXPECT_EQ(states_.states[0].state, page::kStateJoinCancelled);
+      EXPECT_EQ(states_.states[0].state, page::StateNumber(page::PageState::kJoinCancelled));
       EXPECT_EQ(states_.states[0].data, Map({{"result", 0}, {"error_msg", ""}}));
       EXPECT_TRUE(host_.log().Contains(6, "[VBG PREVIEW] cancel join meeting."));
       continue;
     }
     EXPECT_TRUE(host_.log().Contains(6, "[VBG PREVIEW] continue join meeting."));
-    ASSERT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateMeetingChecked});
+    ASSERT_EQ(states_.Numbers(),
+              std::vector<int32_t>{page::StateNumber(page::PageState::kMeetingChecked)});
     EXPECT_EQ(vm_->join_params().GetInt32("join_from"), 39);
     // The second pass went past the preview without asking again.
     EXPECT_EQ(host_.navigator().CallsOf("Push").size(), 1u);

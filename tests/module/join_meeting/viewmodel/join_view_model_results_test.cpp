@@ -128,8 +128,9 @@ TEST_P(JoinResultRowTest, EachResultHasItsEffect) {
   if (row.result == 13449) return;
   states_.states.clear();
   host_.presenter().PressLast(framework::kAlertButtonNegative);
-  EXPECT_EQ(states_.Numbers(), row.answer_resets ? std::vector<int32_t>{page::kStateIdle}
-                                                 : std::vector<int32_t>{});
+  EXPECT_EQ(states_.Numbers(), row.answer_resets
+                                   ? std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)}
+                                   : std::vector<int32_t>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, JoinResultRowTest, ::testing::ValuesIn(ResultCases()),
@@ -148,7 +149,7 @@ TEST_F(JoinResultsTest, TheWrongPasswordKeepsItsDialogAndTheJoinModeFlag) {
 
 TEST_F(JoinResultsTest, ALockedMeetingOfAnotherPageOnlyResets) {
   Complete(9005);
-  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
+  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)});
   EXPECT_TRUE(host_.presenter().alerts().empty());
 }
 
@@ -166,7 +167,8 @@ TEST_F(JoinResultsTest, ACodeTheManagerClaimsStopsTheTable) {
   Manager::SetClaimedErrorCodes({13408});
   IssueJoin();
   Complete(13408);
-  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateJoinFailed});
+  EXPECT_EQ(states_.Numbers(),
+            std::vector<int32_t>{page::StateNumber(page::PageState::kJoinFailed)});
 }
 
 TEST_F(JoinResultsTest, AMissingResultIsAJoin) {
@@ -200,7 +202,7 @@ TEST_F(JoinResultsTest, ThePurchaseTipsDependOnTheJoinOriginAndTheText) {
     Complete(13436, c.error_msg);
     EXPECT_EQ(vm_->calyx_join_limit_alert_manager().shown_alert_count() - before, c.alerts);
     EXPECT_EQ(host_.analytics().Count("e#inmeeting_crossmeeting_buy_pop#all#exposure"), c.reports);
-    EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
+    EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)});
     ClearRecords();
   }
 }

@@ -50,9 +50,10 @@ TEST_F(JoinRoutingTest, TheRoomTypeChoosesTheInMeetingState) {
     Variant payload;
     int32_t state;
   } cases[] = {
-      {"waiting room", Map({{"room_type", 1}, {"meeting_id", uint64_t{5005}}}), page::kStateJoinedRoomType1},
-      {"meeting", Map({{"room_type", 0}}), page::kStateJoined},
-      {"no room type", Map({}), page::kStateJoined},
+      {"waiting room", Map({{"room_type", 1}, {"meeting_id", uint64_t{5005}}}),
+       page::StateNumber(page::PageState::kJoinedRoomType1)},
+      {"meeting", Map({{"room_type", 0}}), page::StateNumber(page::PageState::kJoined)},
+      {"no room type", Map({}), page::StateNumber(page::PageState::kJoined)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,7 +103,7 @@ TEST_F(JoinRoutingTest, AWebinarWithoutAnOpenWarmupGoesToItsWarmup) {
   IssueJoin();
   SetWarmup(false, false);
   MoveToWarmup(7007, "700700700");
-  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateToWarmup});
+  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kToWarmup)});
   EXPECT_EQ(vm_->join_params().GetUint64("meeting_id"), 7007u);
   auto joins = Host(fm::kWebinarWarmupModelId).CallsOf(WarmupCmd::kSetJoinParams);
   ASSERT_EQ(joins.size(), 1u);
@@ -120,7 +121,7 @@ TEST_F(JoinRoutingTest, AWebinarWithoutAnOpenWarmupGoesToItsWarmup) {
 TEST_F(JoinRoutingTest, TheSameWebinarsWarmupIsShownAgain) {
   SetWarmup(true, true);
   MoveToWarmup(7007, "700700700");
-  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateToWarmup});
+  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kToWarmup)});
   EXPECT_EQ(Host(fm::kWebinarWarmupModelId).CallCount(WarmupCmd::kSetJoinParams), 0u);
   EXPECT_EQ(Host(fm::kWebinarWarmupModelId).CallCount(WarmupCmd::kPageShown), 1u);
   auto pushes = host_.navigator().CallsOf("Push");
@@ -151,7 +152,8 @@ TEST_F(JoinRoutingTest, AnotherWebinarsWarmupAsksFirst) {
       EXPECT_EQ(WarmupCommands(),
                 (std::vector<int32_t>{WarmupCmd::kSetJoinParams, WarmupCmd::kSetPageParams,
                                       WarmupCmd::kPageShown}));
-      EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateToWarmup});
+      EXPECT_EQ(states_.Numbers(),
+                std::vector<int32_t>{page::StateNumber(page::PageState::kToWarmup)});
       auto calls = Navigation();
       ASSERT_EQ(calls.size(), 2u);
       EXPECT_EQ(calls[0].operation, "PopOther");
@@ -166,7 +168,7 @@ TEST_F(JoinRoutingTest, AnotherWebinarsWarmupAsksFirst) {
     } else {
       EXPECT_TRUE(WarmupCommands().empty());
       EXPECT_TRUE(Navigation().empty());
-      EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
+      EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)});
     }
   }
 }

@@ -197,7 +197,7 @@ TEST_F(JoinVerificationTest, TheVerifiedJoinGoesOutOnceAuthorized) {
   auto first = JoinCommands();
   Variant out = Host(fm::kMeetingSessionModelId)
                     .Fire(SessionEvent::kJoinMeetingSecondaryVerify, Map({{"url", "u"}}));
-  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::kStateIdle});
+  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)});
   ASSERT_EQ(account::OpenedRiskVerifications().size(), 1u);
   EXPECT_EQ(account::OpenedRiskVerifications()[0],
             Map({{"url", "u"}, {"target_scheme", "orvane://page/premeeting/join"},

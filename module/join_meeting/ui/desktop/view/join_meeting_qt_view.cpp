@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "base/log/log.h"
@@ -375,12 +376,24 @@ void JoinMeetingQTView::ClosePage() {
   }
 }
 
+void JoinMeetingQTView::ShowUnhandledState() {
+  BASE_LOG(base::log::kLevelWarning) << "Unknow event type";
+  dialog_->SetJoining(false);
+  dialog_->join_button()->setEnabled(static_cast<int32_t>(submitted_meeting_code_.size()) >=
+                                     meeting_code_min_length_);
+}
+
 void JoinMeetingQTView::OnViewStatefulChanged(int32_t state, const Variant* data) {
   if (!dialog_) return;
   BASE_LOG(base::log::kLevelDebug) << "[View state change] The state changes to " << state;
   const Variant& payload = data ? *data : Variant::Null();
-  switch (state) {
-    case ids::kStateMeetingChecked:
+  const std::optional<ids::PageState> known = ids::PageStateOf(state);
+  if (!known) {
+    ShowUnhandledState();
+    return;
+  }
+  switch (*known) {
+    case ids::PageState::kMeetingChecked:
       meeting_item_ = payload.Get("meeting_item");
       BASE_LOG(base::log::kLevelDebug)
           << "[Join meeting from join meeting view] The input meeting code is right";
@@ -393,15 +406,15 @@ void JoinMeetingQTView::OnViewStatefulChanged(int32_t state, const Variant* data
           << "[Join meeting from join meeting view] The meeting does not need authorization";
       DoJoin();
       return;
-    case ids::kStateQueryFailed:
+    case ids::PageState::kQueryFailed:
       meeting_item_.reset();
       dialog_->SetJoining(false);
       dialog_->join_button()->setEnabled(false);
       BASE_LOG(base::log::kLevelWarning)
           << "[Join meeting from join meeting view] The input meeting code is wrong";
       return;
-    case ids::kStateJoined:
-    case ids::kStateJoinedRoomType1: {
+    case ids::PageState::kJoined:
+    case ids::PageState::kJoinedRoomType1: {
       auto self = weak_from_this().lock();
       if (meeting_item_) {
         Variant item = *meeting_item_;
@@ -413,14 +426,14 @@ void JoinMeetingQTView::OnViewStatefulChanged(int32_t state, const Variant* data
       ClosePage();
       return;
     }
-    case ids::kStateJoining:
+    case ids::PageState::kJoining:
       dialog_->SetJoining(true);
       return;
-    case ids::kStateIdle:
-    case ids::kStateMembersOnly:
+    case ids::PageState::kIdle:
+    case ids::PageState::kMembersOnly:
       dialog_->SetJoining(false);
       return;
-    case ids::kStateInitialData: {
+    case ids::PageState::kInitialData: {
       applying_device_defaults_ = true;
       const Variant* hidden = payload.Find("history_meeting_button_hidden");
       if (hidden && hidden->IsBool()) {
@@ -431,11 +444,10 @@ void JoinMeetingQTView::OnViewStatefulChanged(int32_t state, const Variant* data
       applying_device_defaults_ = false;
       return;
     }
-    default:
-      BASE_LOG(base::log::kLevelWarning) << "Unknow event type";
-      dialog_->SetJoining(false);
-      dialog_->join_button()->setEnabled(static_cast<int32_t>(submitted_meeting_code_.size()) >=
-                                         meeting_code_min_length_);
+    case ids::PageState::kJoinFailed:
+    case ids::PageState::kJoinCancelled:
+    case ids::PageState::kToWarmup:
+      ShowUnhandledState();
       return;
   }
 }

@@ -64,6 +64,8 @@ class JoinMeetingQTView : public AppQTWindowView {
   void OnRememberPasswordCheckStateChanged(bool checked);
 
  private:
+  // A state the page does not act on, or a number no state has: the button follows the code.
+  void ShowUnhandledState();
   void Send(int32_t action, const base::variant::Variant* param = nullptr);
   void Bind(int32_t prop_id, void (JoinMeetingQTView::*handler)(const base::variant::Variant&));
   void ConnectDialog();

@@ -116,7 +116,7 @@ class JoinViewTest : public ::testing::Test {
   void StoreItem(bool need_auth) {
     const Variant data{
         {"meeting_item", Variant{{"meeting_id", uint64_t{42}}, {"need_auth", need_auth}}}};
-    vm_->SetStatefulData(ids::kStateMeetingChecked, &data);
+    vm_->SetStatefulData(ids::StateNumber(ids::PageState::kMeetingChecked), &data);
   }
   Variant PasswordMap(bool visible, const std::string& remembered = std::string()) const {
     Variant map{{"dialog_visible", visible},          {"dialog_title", "Enter Meeting Password"},
@@ -250,16 +250,20 @@ TEST_P(JoinViewStateTest, StatesDriveTheJoiningStateAndTheJoinButton) {
 INSTANTIATE_TEST_SUITE_P(
     States, JoinViewStateTest,
     ::testing::Values(
-        StateCase{ids::kStateJoining, "123456789", true, -1, nullptr},
-        StateCase{ids::kStateIdle, "123456789", false, -1, nullptr},
-        StateCase{ids::kStateMembersOnly, "123456789", false, -1, nullptr},
-        StateCase{ids::kStateQueryFailed, "123456789", false, 0,
+        StateCase{ids::StateNumber(ids::PageState::kJoining), "123456789", true, -1, nullptr},
+        StateCase{ids::StateNumber(ids::PageState::kIdle), "123456789", false, -1, nullptr},
+        StateCase{ids::StateNumber(ids::PageState::kMembersOnly), "123456789", false, -1, nullptr},
+        StateCase{ids::StateNumber(ids::PageState::kQueryFailed), "123456789", false, 0,
                   "[Join meeting from join meeting view] The input meeting code is wrong"},
         // The default branch: joining ends, Join follows the last submitted code.
-        StateCase{ids::kStateJoinFailed, "12345678", false, 0, "Unknow event type"},
-        StateCase{ids::kStateJoinFailed, "123456789", false, 1, "Unknow event type"},
-        StateCase{ids::kStateJoinCancelled, "1234567890", false, 1, "Unknow event type"},
-        StateCase{ids::kStateToWarmup, "1234", false, 0, "Unknow event type"},
+        StateCase{ids::StateNumber(ids::PageState::kJoinFailed), "12345678", false, 0,
+                  "Unknow event type"},
+        StateCase{ids::StateNumber(ids::PageState::kJoinFailed), "123456789", false, 1,
+                  "Unknow event type"},
+        StateCase{ids::StateNumber(ids::PageState::kJoinCancelled), "1234567890", false, 1,
+                  "Unknow event type"},
+        StateCase{ids::StateNumber(ids::PageState::kToWarmup), "1234", false, 0,
+                  "Unknow event type"},
         StateCase{77, "123456789", false, 1, "Unknow event type"}));
 
 TEST_F(JoinViewTest, StateOneJoinsUnlessTheMeetingNeedsAuthorization) {
@@ -311,7 +315,7 @@ TEST_F(JoinViewTest, AFailedConnectionCheckStopsTheJoinAndUnlocksTheDialog) {
   };
   Open();
   QTest::keyClicks(code_line(), "111222333");
-  vm_->SetStatefulData(ids::kStateJoining, nullptr);
+  vm_->SetStatefulData(ids::StateNumber(ids::PageState::kJoining), nullptr);
   StoreItem(false);
   EXPECT_EQ(vm_->Count(ids::kActionJoinWithPassword), 0u);
   EXPECT_FALSE(dialog()->join_button()->IsLoading());
@@ -344,7 +348,8 @@ TEST_F(JoinViewTest, JoinedStatesHandTheItemOverAndCloseThePage) {
     closer->calls = calls;
     return std::shared_ptr<framework::Controller>(closer);
   }));
-  for (int32_t state : {ids::kStateJoined, ids::kStateJoinedRoomType1}) {
+  for (int32_t state : {ids::StateNumber(ids::PageState::kJoined),
+                        ids::StateNumber(ids::PageState::kJoinedRoomType1)}) {
     for (bool with_item : {true, false}) {
       calls->clear();
       Open();
@@ -372,7 +377,7 @@ TEST_F(JoinViewTest, InitialDataSetsTheDeviceBoxesWithoutSendingThemBack) {
   const Variant data{{"not_auto_connect_local_device", true},
                      {"camera_on_default", true},
                      {"history_meeting_button_hidden", true}};
-  vm_->SetStatefulData(ids::kStateInitialData, &data);
+  vm_->SetStatefulData(ids::StateNumber(ids::PageState::kInitialData), &data);
   EXPECT_TRUE(dialog()->auto_audio_check()->isChecked());
   EXPECT_TRUE(dialog()->auto_camera_check()->isChecked());
   EXPECT_FALSE(dialog()->meeting_code_edit()->IsArrowDownBtnVisible());
@@ -518,7 +523,7 @@ TEST_F(JoinViewTest, TheLinksSendTheirActions) {
 
 TEST_F(JoinViewTest, ThePasswordDialogFollowsItsMap) {
   Open();
-  vm_->SetStatefulData(ids::kStateJoining, nullptr);
+  vm_->SetStatefulData(ids::StateNumber(ids::PageState::kJoining), nullptr);
   vm_->SetPropValue(ids::kPropPasswordDialog, PasswordMap(true, "1111"));
   PasswordInputDialog* password = view_->password_dialog();
   ASSERT_NE(password, nullptr);
@@ -608,7 +613,7 @@ TEST_F(JoinViewTest, ADestroyedJoinDialogEndsTheView) {
   Flush();
   EXPECT_TRUE(view_->IsDisposed());
   // Nothing reaches a dialog that is gone.
-  vm_->SetStatefulData(ids::kStateJoining, nullptr);
+  vm_->SetStatefulData(ids::StateNumber(ids::PageState::kJoining), nullptr);
   vm_->SetPropValue(ids::kPropTitle, "late");
 }
 
