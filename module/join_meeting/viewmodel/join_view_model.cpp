@@ -48,15 +48,6 @@ constexpr int32_t kPrioritySecondaryVerify = 101;
 constexpr int32_t kPriorityRealNameVerify = 3;
 constexpr int32_t kPriorityGuestIdentity = 2;
 
-// Texts of the host.
-constexpr uint32_t kTextNotAuthenticated = 0xDF5B367F;
-constexpr uint32_t kTextShared = 0xCCF7AAD3;
-constexpr uint32_t kTextNotConnectAudio = 0x80B4EEAD;
-constexpr uint32_t kAssetText377819495 = 0xFDB4F9F7;
-constexpr uint32_t kAssetTextMicCheck = 0x980315C8;
-constexpr uint32_t kAssetText117562231 = 0x17DFB1A2;
-constexpr uint32_t kTextCustomNicknameTitle = 0xB6E9582B;
-
 constexpr const char* kHistoricalLoadScene = "main_scene:historical_load.attached";
 
 constexpr const char* kBeautyDefaultAppliedKey = "video.ai.beauty.filter.did.SET.default";
@@ -207,7 +198,7 @@ void JoinViewModel::OnViewAttached(const Variant* params) {
 }
 
 void JoinViewModel::PublishInitialData() {
-  SetPropValue(kPropSharedText, GetLocalizedString(kTextShared));
+  SetPropValue(kPropSharedText, GetLocalizedString(kTextErrorCodeNetwork));
   InitHistoryMeetingCode();
   join_limit_alert_manager_->SetIsOutMeeting(true);
 

@@ -12,6 +12,7 @@
 #include "orvane_common/utils/join.h"
 #include "orvane_common/utils/login.h"
 #include "viewmodel/join_view_model.h"
+#include "viewmodel/join_view_model_constants.h"
 #include "viewmodel/join_view_model_ids.h"
 
 namespace join_meeting {
@@ -27,15 +28,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 namespace {
 
 constexpr int32_t kAlertTypeInvited = 1;
-constexpr uint32_t kTextLimitTitle = 0xB28E6EBF;
-constexpr uint32_t kTextInvitedContent = 0xA131CE8B;
-constexpr uint32_t kTextSameCorpContent = 0x90B80319;
-constexpr uint32_t kTextSwitchOnlyContent = 0x39FAB566;
-constexpr uint32_t kTextMembershipLimit = 0xCE080304;
-constexpr uint32_t kTextMembershipLimitOk = 0x985A925E;
-constexpr uint32_t kTextEnterWaitingRoom = 0x47528D56;
-constexpr uint32_t kLibTextSwitchAccount = 0x4ADF6191;
-constexpr uint32_t kLibTextCancel = 0x70FEC6DF;
 constexpr int64_t kNoAlert = -1;
 
 constexpr const char* kReportExposure = "e#set_limit_waiting_room_toast#exposure";

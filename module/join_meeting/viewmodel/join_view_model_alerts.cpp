@@ -21,13 +21,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 
 namespace {
 
-constexpr uint32_t kTextNoticeTitle = 0x977900A9;
-constexpr uint32_t kTextNoticeContent = 0xF4B20135;
-constexpr uint32_t kTextViolationTitle = 0xF625B601;
-constexpr uint32_t kAssetTextExperienceEndTitle = 0x54F830E3;
-constexpr uint32_t kAssetTextExperienceEnd = 0x7F218613;
-constexpr uint32_t kAssetTextExperienceEndTrial = 0x5A1EB8F7;
-constexpr uint32_t kTextExperienceEndButton = 0x35108C28;
 constexpr int kCalyxReportScene = 1;
 constexpr int kCalyxSourceJoinPage = 2;
 constexpr int32_t kJoinFromCalyx = 15;

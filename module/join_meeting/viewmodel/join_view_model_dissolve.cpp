@@ -22,9 +22,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 
 namespace {
 
-constexpr int32_t kResultMeetingAlreadyGone = 13651;
-constexpr uint32_t kTextDissolveFailed = 0x41266135;
-
 Variant IdleAfterDissolve() { return Variant{{"result", 0}, {"error_msg", ""}}; }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "framework/module/module_service.h"
 #include "orvane_common/utils/analytics.h"
 #include "viewmodel/join_view_model.h"
+#include "viewmodel/join_view_model_constants.h"
 #include "viewmodel/join_view_model_ids.h"
 
 namespace join_meeting {
@@ -22,8 +23,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 namespace {
 
 constexpr const char* kHistoryType = "meeting_code";
-
-constexpr uint32_t kAssetTextHistoryLabel = 0xAD69688F;
 
 // Below this the host's value cannot be a real code length; 12 replaces it.
 constexpr int32_t kMeetingCodeLengthMin = 9;

@@ -11,6 +11,7 @@
 #include "framework/module/navigator.h"
 #include "orvane_common/utils/common_utils.h"
 #include "viewmodel/join_view_model.h"
+#include "viewmodel/join_view_model_constants.h"
 #include "viewmodel/join_view_model_ids.h"
 
 namespace join_meeting {
@@ -26,8 +27,6 @@ namespace {
 
 constexpr const char* kSelectJoinModeUri = "orvane://page/premeeting/select_join_mode";
 constexpr int32_t kPurposeTypeSelectJoinMode = 6;
-constexpr int32_t kResultSelectJoinMode = 13450;
-constexpr uint32_t kAssetTextSelectModeError = 0x875E8BBA;
 
 bool IsCancelled(const Variant& result) {
   return !result.IsMap() || !result.HasKey("join_meeting_type");

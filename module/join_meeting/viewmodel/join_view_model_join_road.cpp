@@ -34,19 +34,7 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 
 namespace {
 
-constexpr int32_t kResultAlreadyInMeeting = 8;
 constexpr int32_t kJoinPurposeJoinPage = 2;
-
-constexpr uint32_t kTextNicknameEmpty = 0x4CFCFA26;
-constexpr uint32_t kTextNicknameBlank = 0x9E006D7B;
-constexpr uint32_t kAssetTextAlreadyInMeeting = 0xEF72D570;
-
-constexpr uint32_t kTextErrorCode3 = 0x1A8EFF01;
-constexpr uint32_t kTextErrorCode7 = 0x4E79DB26;
-constexpr uint32_t kTextErrorCodeNetwork = 0xCCF7AAD3;
-constexpr uint32_t kTextErrorCode5005 = 0x7FA3C97F;
-constexpr uint32_t kTextErrorCode5021 = 0x1719C342;
-constexpr uint32_t kTextErrorCodeDefault = 0x20BD6FB0;
 
 // What one join attempt decided for itself (skip the real-name check, the certified
 // nickname, the join mode); a new attempt from the Join press starts without them.

@@ -28,21 +28,11 @@ namespace {
 constexpr int32_t kQueryPurposeJoin = 2;
 constexpr uint64_t kQueryFlags = 21;
 
-// Lookup results with a meaning of their own.
-constexpr int32_t kResultFound = 0;
-constexpr int32_t kResultSignedOut = 5002;
-constexpr int32_t kResultWrongCode9001 = 9001;
-constexpr int32_t kResultWrongCode9003 = 9003;
-
 // Meeting states of a found meeting.
 constexpr int32_t kMeetingState1 = 1;
 constexpr int32_t kMeetingStateInProgress = 2;
 constexpr int32_t kMeetingState3 = 3;
 constexpr int32_t kMeetingState7 = 7;
-
-constexpr uint32_t kAssetTextWrongCode = 0x49F8C7D8;
-constexpr uint32_t kTextMeetingState1 = 0xA9AB4A9C;
-constexpr uint32_t kTextMeetingState3 = 0xDAE59E96;
 
 std::string WithoutWhiteSpace(const std::string& text) {
   std::string result;

@@ -7,6 +7,7 @@
 #include "framework/module/module_service.h"
 #include "orvane_common/utils/meeting_password.h"
 #include "viewmodel/join_view_model.h"
+#include "viewmodel/join_view_model_constants.h"
 #include "viewmodel/join_view_model_ids.h"
 
 namespace join_meeting {
@@ -24,12 +25,6 @@ namespace {
 
 constexpr int32_t kWrongPasswordToastFlag = 1;
 
-constexpr uint32_t kTextDialogTitle = 0x807DE3A5;
-constexpr uint32_t kTextDialogHint = 0x0B1D3AB7;
-constexpr uint32_t kTextDialogPositive = 0x3F6D5797;
-constexpr uint32_t kTextDialogNegative = 0x833B933A;
-constexpr uint32_t kTextWrongPassword = 0x204CE9F5;
-
 constexpr uint32_t kRememberedPassword = 1;
 
 }  // namespace
@@ -46,7 +41,7 @@ void JoinViewModel::SetPasswordDialogTexts() {
   ui.Set("dialog_title", GetLocalizedString(kTextDialogTitle));
   ui.Set("dialog_edittext_hint", GetLocalizedString(kTextDialogHint));
   ui.Set("dialog_positive_text", GetLocalizedString(kTextDialogPositive));
-  ui.Set("dialog_negative_text", GetLocalizedString(kTextDialogNegative));
+  ui.Set("dialog_negative_text", GetLocalizedString(kTextCancel));
   ui.Set("dialog_err_pwd", GetLocalizedString(kTextWrongPassword));
 }
 

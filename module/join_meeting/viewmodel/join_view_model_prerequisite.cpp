@@ -16,6 +16,7 @@
 #include "orvane_common/utils/meeting_password.h"
 #include "orvane_common/utils/preview.h"
 #include "viewmodel/join_view_model.h"
+#include "viewmodel/join_view_model_constants.h"
 #include "viewmodel/join_view_model_ids.h"
 
 namespace join_meeting {
@@ -42,7 +43,6 @@ constexpr int32_t kRightlyPolicyVersion = 0;
 constexpr int32_t kLeaveReasonRejoin = 21;
 constexpr int32_t kJoinFromVirtualBgPreview = 39;
 
-constexpr uint32_t kTextGeneralFailure = 0xDF5B367F;
 constexpr const char* kVirtualBgPreviewUri = "orvane://page/virtualbg_preview";
 
 int Bit(bool value) { return value ? 1 : 0; }
@@ -112,7 +112,7 @@ void JoinViewModel::OnEventOnQuerySecurityVerifyAlertResComplete(const Variant* 
   if (ret != 0) {
     BASE_LOG(base::log::kLevelError) << "query failed : " << ret;
     const std::string message = payload.GetString("ret_msg");
-    ShowToast(0, message.empty() ? GetLocalizedString(kTextGeneralFailure) : message,
+    ShowToast(0, message.empty() ? GetLocalizedString(kTextNotAuthenticated) : message,
               kToastDurationMs, 0, "", "");
     SetStatefulData(PageState::kIdle, nullptr);
     return;
@@ -134,7 +134,7 @@ void JoinViewModel::OnShowSecurityVerifyAlertResultComplete(Variant payload, int
                                                             const std::string& url,
                                                             bool sync_done) {
   if (!sync_done) {
-    ShowToast(0, GetLocalizedString(kTextGeneralFailure), kToastDurationMs, 0, "", "");
+    ShowToast(0, GetLocalizedString(kTextNotAuthenticated), kToastDurationMs, 0, "", "");
   }
   if (result == kAlertResultOpenUrl && !url.empty()) {
     Variant page_params{{"top_most", true}};

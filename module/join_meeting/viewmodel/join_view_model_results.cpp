@@ -8,6 +8,7 @@
 #include "base/log/log.h"
 #include "orvane_common/utils/analytics.h"
 #include "viewmodel/join_view_model.h"
+#include "viewmodel/join_view_model_constants.h"
 #include "viewmodel/join_view_model_ids.h"
 
 namespace join_meeting {
@@ -17,22 +18,6 @@ using base::variant::Variant;
 using namespace join_page;  // NOLINT(google-build-using-namespace)
 
 namespace {
-
-constexpr int32_t kResultWrongPassword = 13402;
-constexpr int32_t kResultNotice = 13408;
-constexpr int32_t kResultNeedPurchase = 13436;
-constexpr int32_t kResultRoomFull = 13409;
-constexpr int32_t kResultMeetingLocked = 9005;
-constexpr int32_t kResultViolation = 13413;
-constexpr int32_t kResultResetThenFail = 6005;
-constexpr int32_t kResultPrivateNoPermission = 9097;
-constexpr int32_t kResultRiskyAccount = 13421;
-constexpr int32_t kResultFailCommonTips = 13426;
-constexpr int32_t kResultResetOnly = 13444;
-constexpr int32_t kResultConfirmCertifyNickname = 13449;
-constexpr int32_t kResultSelectJoinMode = 13450;
-
-constexpr uint32_t kAssetTextSelectModeError = 0x875E8BBA;
 
 bool IsNotEnrolled(int32_t result) { return result == 22318 || result == 22319; }
 bool IsExperienceEnd(int32_t result) {

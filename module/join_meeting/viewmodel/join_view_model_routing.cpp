@@ -26,7 +26,6 @@ namespace {
 
 constexpr const char* kWarmupMediaUri = "orvane://page/warmup_media";
 constexpr int32_t kRoomTypeWaiting = 1;
-constexpr uint32_t kTextOtherWarmupTitle = 0x645A07FD;
 
 bool WarmupCall(int32_t cmd, const Variant* input) {
   auto warmup = fm::GetAppModuleModel(fm::kWebinarWarmupModelId);

@@ -8,8 +8,6 @@
 namespace join_view_model_test {
 namespace {
 
-constexpr uint32_t kTextDissolveFailed = 0x41266135;
-
 // A join prepared and sent once; the account's other meeting is 4242.
 class JoinDissolveTest : public JoinRoadTest {
  protected:
@@ -74,7 +72,7 @@ TEST_F(JoinDissolveTest, TheDissolveCommandThenTheEventDecide) {
       EXPECT_EQ(JoinCommands()[0].GetUint64("meeting_id"), 7007u);
     } else {
       ASSERT_NE(alert, nullptr);
-      EXPECT_EQ(alert->options.title, Loc(kTextDissolveFailed));
+      EXPECT_EQ(alert->options.title, Loc(page::kTextDissolveFailed));
       EXPECT_EQ(alert->options.positive_text, Loc(0xFBB7BF59));
       EXPECT_EQ(alert->options.negative_text, Loc(0x833B933A));
       host_.presenter().PressLast(framework::kAlertButtonNegative);
@@ -127,7 +125,7 @@ TEST_F(JoinDissolveTest, ARefusedOrFailedDissolveToastsAndResets) {
     SCOPED_TRACE(c.name);
     AnswerDissolve(c.called, c.result);
     EXPECT_TRUE(Dissolve(4242));
-    EXPECT_EQ(ToastTexts(), std::vector<std::string>{Loc(kTextDissolveFailed)});
+    EXPECT_EQ(ToastTexts(), std::vector<std::string>{Loc(page::kTextDissolveFailed)});
     ASSERT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)});
     EXPECT_EQ(states_.Last()->data, IdleData());
     Dissolved(4242, 0);

@@ -18,6 +18,7 @@
 #include "support/scripted_host.h"
 #include "util/time.h"
 #include "viewmodel/join_view_model.h"
+#include "viewmodel/join_view_model_constants.h"
 #include "viewmodel/join_view_model_ids.h"
 
 namespace join_view_model_test {

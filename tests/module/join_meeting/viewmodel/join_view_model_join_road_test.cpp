@@ -10,8 +10,6 @@ namespace {
 
 using Decision = orvane::ShowJoinLimitAlertManager::Decision;
 
-constexpr uint32_t kTextNicknameEmpty = 0x4CFCFA26;
-constexpr uint32_t kTextNicknameBlank = 0x9E006D7B;
 
 using JoinViewModelRoadTest = JoinRoadTest;
 
@@ -23,12 +21,12 @@ TEST_F(JoinViewModelRoadTest, NicknamesAreFilteredThenChecked) {
     uint32_t text;
   };
   const Case cases[] = {
-      {"empty", "", nullptr, kTextNicknameEmpty},
-      {"blank", "   ", nullptr, kTextNicknameBlank},
-      {"ideographic spaces", "\xE3\x80\x80\xE3\x80\x80", nullptr, kTextNicknameBlank},
-      {"only filtered characters", "<>&%", nullptr, kTextNicknameEmpty},
-      {"only control characters", "\t\t", nullptr, kTextNicknameEmpty},
-      {"blank once filtered", " <> ", nullptr, kTextNicknameBlank},
+      {"empty", "", nullptr, page::kTextNicknameEmpty},
+      {"blank", "   ", nullptr, page::kTextNicknameBlank},
+      {"ideographic spaces", "\xE3\x80\x80\xE3\x80\x80", nullptr, page::kTextNicknameBlank},
+      {"only filtered characters", "<>&%", nullptr, page::kTextNicknameEmpty},
+      {"only control characters", "\t\t", nullptr, page::kTextNicknameEmpty},
+      {"blank once filtered", " <> ", nullptr, page::kTextNicknameBlank},
       {"filtered inside", "A<l>ex", "Alex", 0},
   };
   // The Join press checks before the lookup; the join itself checks again before it is

@@ -12,7 +12,6 @@ namespace {
 
 using Decision = orvane::ShowJoinLimitAlertManager::Decision;
 
-constexpr uint32_t kTextWrongPassword = 0x204CE9F5;
 
 class JoinViewModelPasswordTest : public JoinRoadTest {
  protected:
@@ -99,7 +98,7 @@ TEST_F(JoinViewModelPasswordTest, DialogFlagsFollowWhereTheRoadIs) {
     EXPECT_FALSE(dialog.GetBool("dialog_err_pwd_visible", true));
     size_t error_toasts = 0;
     for (const auto& toast : Toasts()) {
-      if (toast.text != Loc(kTextWrongPassword)) continue;
+      if (toast.text != Loc(page::kTextWrongPassword)) continue;
       ++error_toasts;
       EXPECT_EQ(toast.duration_ms, 2000);
       EXPECT_EQ(toast.flag, 1);
@@ -121,7 +120,7 @@ TEST_F(JoinViewModelPasswordTest, TheDialogCarriesItsTextsPatternAndRememberedEn
     EXPECT_EQ(dialog.GetString("dialog_edittext_hint"), Loc(0x0B1D3AB7));
     EXPECT_EQ(dialog.GetString("dialog_positive_text"), Loc(0x3F6D5797));
     EXPECT_EQ(dialog.GetString("dialog_negative_text"), Loc(0x833B933A));
-    EXPECT_EQ(dialog.GetString("dialog_err_pwd"), Loc(kTextWrongPassword));
+    EXPECT_EQ(dialog.GetString("dialog_err_pwd"), Loc(page::kTextWrongPassword));
     EXPECT_EQ(dialog.GetString("pattern"), en_letters ? "^[0-9A-Za-z]*$" : "^[0-9]*$");
     const Variant& entry = dialog.Get("auto_remember_password");
     EXPECT_EQ(entry, vm_->join_params().Get("auto_remember_password"));
@@ -278,7 +277,7 @@ TEST_F(JoinViewModelPasswordTest, JoinResultsCloseTheDialogExceptAWrongPassword)
       EXPECT_TRUE(data.GetBool("is_password_err"));
       EXPECT_TRUE(data.GetBool("no_show_toast"));
       // Only the dialog's own toast: the state's text stays silent.
-      EXPECT_EQ(ToastTexts(), std::vector<std::string>{Loc(kTextWrongPassword)});
+      EXPECT_EQ(ToastTexts(), std::vector<std::string>{Loc(page::kTextWrongPassword)});
     } else if (c.error_toast) {
       EXPECT_EQ(ToastTexts(), std::vector<std::string>{Loc(0xCCF7AAD3)});
     } else {

@@ -9,8 +9,6 @@
 namespace join_view_model_test {
 namespace {
 
-constexpr uint32_t kTextGeneralFailure = 0xDF5B367F;
-
 // Notes what had happened by the time each state arrived.
 class OrderRecorder : public framework::IStatefulObserver {
  public:
@@ -92,7 +90,7 @@ TEST_F(JoinViewModelPrerequisiteTest, AFailedVerificationToastsAndResets) {
     std::string toast;
   };
   for (const Case& c : {Case{"blocked by policy", "blocked by policy"},
-                        Case{"", Loc(kTextGeneralFailure)}}) {
+                        Case{"", Loc(page::kTextNotAuthenticated)}}) {
     SCOPED_TRACE(c.ret_msg);
     TearDown();
     SetUp();
@@ -175,7 +173,7 @@ TEST_F(JoinViewModelPrerequisiteTest, TheDataOverseaAnswerDecidesTheJoin) {
                                       {"params", Map({{"top_most", true}})}}));
       EXPECT_EQ(pushes[0].context, vm_->context());
     }
-    EXPECT_EQ(ToastTexts(), c.failure_toast ? std::vector<std::string>{Loc(kTextGeneralFailure)}
+    EXPECT_EQ(ToastTexts(), c.failure_toast ? std::vector<std::string>{Loc(page::kTextNotAuthenticated)}
                                             : std::vector<std::string>{});
     vm_->RemoveStatefulObserver(&order);
   }
