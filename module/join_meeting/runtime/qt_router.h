@@ -3,20 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "viewmodel/join_meeting_pages.h"
+
 namespace framework::module {
 class IModuleRuntime;
 }
 
 namespace join_meeting {
-
-inline constexpr const char kJoinPageUri[] = "orvane://page/premeeting/join";
-inline constexpr const char kWebActivityCardPageUri[] = "orvane://page/meeting_web_activity_card";
-inline constexpr const char kSelectJoinModePageUri[] = "orvane://page/premeeting/select_join_mode";
-inline constexpr const char kSelectJoinModeQtPageUri[] =
-    "orvane://page/premeeting/select_join_mode_qt";
-inline constexpr const char kUserChangeNicknamePageUri[] = "orvane://page/user_change_nickname";
-inline constexpr const char kWarmupMediaPageUri[] = "orvane://page/warmup_media";
-inline constexpr const char kDisasterRecoveryPageUri[] = "orvane://page/disaster_recovery";
 
 inline constexpr const char kInMeetingTopContributesId[] = "contributes:app.inmeeting_top";
 

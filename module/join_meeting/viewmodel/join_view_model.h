@@ -12,6 +12,7 @@
 #include "framework/view_model.h"
 #include "orvane/join_limit_alert_manager.h"
 #include "orvane/view_model_bases.h"
+#include "viewmodel/join_meeting_pages.h"
 #include "viewmodel/join_view_model_ids.h"
 
 namespace join_meeting {
@@ -50,7 +51,6 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
   std::string GetJoinPageUri() override;
   std::shared_ptr<framework::Context> GetViewContext() override;
 
-  static constexpr const char* kJoinPageUri = "orvane://page/premeeting/join";
   static constexpr int32_t kJoinWithPasswordThresholdMs = 300;
   static constexpr int32_t kToastDurationMs = 2000;
   static constexpr int32_t kNicknameMaxLength = 35;

@@ -25,7 +25,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 
 namespace {
 
-constexpr const char* kSelectJoinModeUri = "orvane://page/premeeting/select_join_mode";
 constexpr int32_t kPurposeTypeSelectJoinMode = 6;
 
 bool IsCancelled(const Variant& result) {
@@ -63,7 +62,8 @@ base::threading::Future<Variant> JoinViewModel::ShowSelectJoinMode(const Variant
   Variant params{{"meeting_id", info->GetUint64("meeting_id", 0)},
                  {"enable_select_multi", enable_multi}};
   if (!enable_multi) params.Set("disable_reason", info->GetString("disable_reason"));
-  return fm::Navigator::Of(context(), framework::kPageStackOwn).Push(kSelectJoinModeUri, params);
+  return fm::Navigator::Of(context(), framework::kPageStackOwn)
+      .Push(kSelectJoinModePageUri, params);
 }
 
 void JoinViewModel::ShowSelectJoinModeIfNeed(const Variant* param) {

@@ -24,7 +24,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 
 namespace {
 
-constexpr const char* kWarmupMediaUri = "orvane://page/warmup_media";
 constexpr int32_t kRoomTypeWaiting = 1;
 
 bool WarmupCall(int32_t cmd, const Variant* input) {
@@ -86,7 +85,7 @@ void JoinViewModel::OnEventSelfMoveToWarmupMedia(const Variant* params) {
   }
   if (same) {
     SetStatefulData(PageState::kToWarmup, nullptr);
-    fm::Navigator::Of(context(), framework::kPageStackOwn).Push(kWarmupMediaUri, page);
+    fm::Navigator::Of(context(), framework::kPageStackOwn).Push(kWarmupMediaPageUri, page);
     NotifyWarmupPageShown();
     return;
   }
@@ -113,18 +112,18 @@ void JoinViewModel::OnEventSelfMoveToWarmupMedia(const Variant* params) {
             << "[webinar warmup] params: meeting_id " << page.GetUint64("meeting_id")
             << ", meeting_code " << page.Get("meeting_code").ToLogString();
         auto navigator = fm::Navigator::Of(self->context(), framework::kPageStackOwn);
-        navigator.PopOther(kWarmupMediaUri);
+        navigator.PopOther(kWarmupMediaPageUri);
         WarmupCall(WarmupCmd::kSetJoinParams, &page);
         WarmupCall(WarmupCmd::kSetPageParams, &page);
         self->SetStatefulData(PageState::kToWarmup, nullptr);
-        navigator.Push(kWarmupMediaUri, page);
+        navigator.Push(kWarmupMediaPageUri, page);
         self->NotifyWarmupPageShown();
       })
       .Show();
 }
 
 void JoinViewModel::OpenWarmupMediaPage(Variant page) {
-  fm::Navigator::Of(context(), framework::kPageStackOwn).Push(kWarmupMediaUri, page);
+  fm::Navigator::Of(context(), framework::kPageStackOwn).Push(kWarmupMediaPageUri, page);
 }
 
 void JoinViewModel::NotifyWarmupPageShown() { WarmupCall(WarmupCmd::kPageShown, nullptr); }

@@ -34,8 +34,6 @@ using join_meeting_test::MakeMap;
 using join_meeting_test::Runtime;
 using Registry = framework::IocContainer<framework::Controller>;
 
-constexpr char kJoinUri[] = "orvane://page/premeeting/join";
-
 // A controller of another module that serves one of this module's URIs.
 class ForeignController : public framework::Controller {};
 
@@ -105,7 +103,7 @@ TEST_F(QtRouterTest, InitServesEveryPageByItsController) {
 }
 
 TEST_F(QtRouterTest, UrisRegisteredByAnotherPartyKeepTheirController) {
-  for (const char* uri : {kJoinUri, "orvane://page/warmup_media"}) {
+  for (const char* uri : {join_meeting::kJoinPageUri, "orvane://page/warmup_media"}) {
     SCOPED_TRACE(uri);
     ASSERT_TRUE(RegisterForeign(uri));
     Init();
@@ -137,7 +135,7 @@ TEST_F(QtRouterTest, UninitRemovesEveryRouteAndTheNextInitInstallsThemAgain) {
       "contributes:app.inmeeting_top", "extension:joinmeeting.waiting_room"));
   // Without the watcher an update changes nothing.
   FireRemoteConfigUpdate(MakeMap({{"switch", true}}));
-  EXPECT_FALSE(Registry::HasUri(kJoinUri));
+  EXPECT_FALSE(Registry::HasUri(join_meeting::kJoinPageUri));
 
   Init();
   for (const auto& route : Routes()) {
@@ -167,11 +165,11 @@ struct RemoteConfigCase {
 TEST_F(QtRouterTest, RemoteConfigurationUpdateTakesTheJoinPageBack) {
   auto keep = [] {};
   auto replace_join = [] {
-    Registry::IocUnregister(kJoinUri);
-    RegisterForeign(kJoinUri);
-    Registry::IocGet(kJoinUri, true);
+    Registry::IocUnregister(join_meeting::kJoinPageUri);
+    RegisterForeign(join_meeting::kJoinPageUri);
+    Registry::IocGet(join_meeting::kJoinPageUri, true);
   };
-  auto unregister_join = [] { Registry::IocUnregister(kJoinUri); };
+  auto unregister_join = [] { Registry::IocUnregister(join_meeting::kJoinPageUri); };
   const RemoteConfigCase cases[] = {
       {"served by the cached controller", keep, MakeMap({{"k", 1}}), JoinAfter::kUnchanged},
       {"served by the cached controller, empty map", keep, Variant::MakeMap(),
@@ -187,16 +185,18 @@ TEST_F(QtRouterTest, RemoteConfigurationUpdateTakesTheJoinPageBack) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Init();
-    std::weak_ptr<framework::Controller> module_controller = Registry::IocGet(kJoinUri, true);
+    std::weak_ptr<framework::Controller> module_controller =
+        Registry::IocGet(join_meeting::kJoinPageUri, true);
     c.arrange();
-    std::weak_ptr<framework::Controller> before = Registry::IocGet(kJoinUri, false);
+    std::weak_ptr<framework::Controller> before =
+        Registry::IocGet(join_meeting::kJoinPageUri, false);
     // Shows whether the routes were installed again.
     Registry::IocUnregister("orvane://page/disaster_recovery");
     host_.log().Clear();
 
     FireRemoteConfigUpdate(c.payload);
 
-    auto after = Registry::IocGet(kJoinUri, true);
+    auto after = Registry::IocGet(join_meeting::kJoinPageUri, true);
     const bool reinstalled = c.join_after == JoinAfter::kModule;
     switch (c.join_after) {
       case JoinAfter::kUnchanged:
@@ -210,10 +210,10 @@ TEST_F(QtRouterTest, RemoteConfigurationUpdateTakesTheJoinPageBack) {
         EXPECT_TRUE(before.expired());
         EXPECT_TRUE(module_controller.expired());
         FireRemoteConfigUpdate(c.payload);
-        EXPECT_EQ(Registry::IocGet(kJoinUri, true), after);
+        EXPECT_EQ(Registry::IocGet(join_meeting::kJoinPageUri, true), after);
         break;
       case JoinAfter::kNobody:
-        EXPECT_FALSE(Registry::HasUri(kJoinUri));
+        EXPECT_FALSE(Registry::HasUri(join_meeting::kJoinPageUri));
         break;
     }
     EXPECT_EQ(host_.log().Contains(base::log::kLevelDebug, "Join Meeting Use Qt"), reinstalled);

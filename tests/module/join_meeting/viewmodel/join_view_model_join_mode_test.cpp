@@ -9,8 +9,6 @@
 namespace join_view_model_test {
 namespace {
 
-constexpr const char* kSelectModeUri = "orvane://page/premeeting/select_join_mode";
-
 class JoinModeTest : public JoinRoadTest {
  protected:
   void Restart() {
@@ -27,12 +25,12 @@ class JoinModeTest : public JoinRoadTest {
   std::vector<testing_support::NavigatorCall> ModePushes() {
     std::vector<testing_support::NavigatorCall> pushes;
     for (const auto& push : host_.navigator().CallsOf("Push")) {
-      if (push.uri == kSelectModeUri) pushes.push_back(push);
+      if (push.uri == join_meeting::kSelectJoinModePageUri) pushes.push_back(push);
     }
     return pushes;
   }
   void Choose(const Variant& result) {
-    ASSERT_TRUE(host_.navigator().CompletePush(kSelectModeUri, result));
+    ASSERT_TRUE(host_.navigator().CompletePush(join_meeting::kSelectJoinModePageUri, result));
     ScriptedHost::ProcessEvents();
   }
   std::vector<Variant> Session(int32_t cmd) {
@@ -148,7 +146,7 @@ TEST_F(JoinModeTest, AChoiceJoinsWithTheModeAndACancelReturnsToIdle) {
 TEST_F(JoinModeTest, APageThatFailsCancelsAndOneThatOutlivesTheViewModelRunsNothing) {
   Variant item = FindWith(Multi(true, 1u, true));
   JoinWithPassword(ViewJoin(item));
-  ASSERT_TRUE(host_.navigator().FailPush(kSelectModeUri));
+  ASSERT_TRUE(host_.navigator().FailPush(join_meeting::kSelectJoinModePageUri));
   ScriptedHost::ProcessEvents();
   // A page that cannot open answers like a cancel: the page goes back to idle.
   EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)});
@@ -160,7 +158,8 @@ TEST_F(JoinModeTest, APageThatFailsCancelsAndOneThatOutlivesTheViewModelRunsNoth
   vm_->DetachView();
   vm_->RemoveStatefulObserver(&states_);
   vm_.reset();
-  ASSERT_TRUE(host_.navigator().CompletePush(kSelectModeUri, Map({{"join_meeting_type", 1}})));
+  ASSERT_TRUE(host_.navigator().CompletePush(join_meeting::kSelectJoinModePageUri,
+                                             Map({{"join_meeting_type", 1}})));
   ScriptedHost::ProcessEvents();
   EXPECT_TRUE(JoinCommands().empty());
 }
@@ -260,7 +259,7 @@ TEST_F(JoinModeTest, HostAskingForAModeIsAnsweredWhenThePageCannotOpen) {
   Host(fm::kMeetingSessionModelId).SetAnswerValue(SessionCmd::kAnswerSelectJoinMode, Variant());
   FireToPage(fm::kMeetingSessionModelId, SessionEvent::kShowSelectJoinMode,
              Map({{"meeting_id", uint64_t{42}}, {"enable_select_multi", true}}));
-  ASSERT_TRUE(host_.navigator().FailPush(kSelectModeUri));
+  ASSERT_TRUE(host_.navigator().FailPush(join_meeting::kSelectJoinModePageUri));
   ScriptedHost::ProcessEvents();
   EXPECT_EQ(Session(SessionCmd::kAnswerSelectJoinMode),
             std::vector<Variant>{Map({{"continue_join", false}})});

@@ -8,8 +8,6 @@
 namespace join_view_model_test {
 namespace {
 
-constexpr const char* kWarmupUri = "orvane://page/warmup_media";
-
 class JoinRoutingTest : public JoinRoadTest {
  protected:
   // A password meeting joined by this page, its dialog still up.
@@ -110,7 +108,7 @@ TEST_F(JoinRoutingTest, AWebinarWithoutAnOpenWarmupGoesToItsWarmup) {
   EXPECT_EQ(joins[0].input.GetUint64("meeting_id"), 7007u);
   auto pushes = host_.navigator().CallsOf("Push");
   ASSERT_EQ(pushes.size(), 1u);
-  EXPECT_EQ(pushes[0].uri, kWarmupUri);
+  EXPECT_EQ(pushes[0].uri, join_meeting::kWarmupMediaPageUri);
   EXPECT_EQ(pushes[0].value.GetUint64("meeting_id"), 7007u);
   EXPECT_EQ(pushes[0].value.GetString("meeting_code"), "700700700");
   EXPECT_EQ(pushes[0].value.GetString("nickname"), "Alex");
@@ -126,7 +124,7 @@ TEST_F(JoinRoutingTest, TheSameWebinarsWarmupIsShownAgain) {
   EXPECT_EQ(Host(fm::kWebinarWarmupModelId).CallCount(WarmupCmd::kPageShown), 1u);
   auto pushes = host_.navigator().CallsOf("Push");
   ASSERT_EQ(pushes.size(), 1u);
-  EXPECT_EQ(pushes[0].uri, kWarmupUri);
+  EXPECT_EQ(pushes[0].uri, join_meeting::kWarmupMediaPageUri);
 }
 
 TEST_F(JoinRoutingTest, AnotherWebinarsWarmupAsksFirst) {
@@ -157,7 +155,7 @@ TEST_F(JoinRoutingTest, AnotherWebinarsWarmupAsksFirst) {
       auto calls = Navigation();
       ASSERT_EQ(calls.size(), 2u);
       EXPECT_EQ(calls[0].operation, "PopOther");
-      EXPECT_EQ(calls[0].uri, kWarmupUri);
+      EXPECT_EQ(calls[0].uri, join_meeting::kWarmupMediaPageUri);
       EXPECT_EQ(calls[1].operation, "Push");
       EXPECT_EQ(calls[1].value.GetUint64("meeting_id"), 8008u);
       // The confirm log names the meeting only.

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "base/log/log.h"
-#include "runtime/qt_router.h"
 #include "ui/desktop/view/join_meeting_dialog.h"
+#include "viewmodel/join_meeting_pages.h"
 #include "viewmodel/join_view_model_ids.h"
 #include "widget_kit/check_box.h"
 #include "widget_kit/controller_manager.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runtime/join_meeting_view_model_builder.h"
 #include "ui/desktop/view/scheme_controller.h"
 #include "ui/desktop/view/user_change_name_view.h"
+#include "viewmodel/join_meeting_pages.h"
 
 namespace join_meeting {
 

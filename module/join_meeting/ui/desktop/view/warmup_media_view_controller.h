@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runtime/join_meeting_view_model_builder.h"
 #include "ui/desktop/view/scheme_controller.h"
 #include "ui/desktop/view/warmup_media_qt_view.h"
+#include "viewmodel/join_meeting_pages.h"
 
 // Serves "orvane://page/warmup_media"; every "show" builds the page anew.
 class WarmupMediaViewController

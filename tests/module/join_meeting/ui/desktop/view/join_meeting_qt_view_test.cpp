@@ -22,6 +22,7 @@
 #include "support/scripted_host.h"
 #include "ui/desktop/view/join_meeting_dialog.h"
 #include "ui/desktop/view/qf_history_list_widget.h"
+#include "viewmodel/join_meeting_pages.h"
 #include "viewmodel/join_view_model_ids.h"
 #include "widget_kit/check_box.h"
 #include "widget_kit/meeting_code_edit.h"
@@ -37,8 +38,6 @@ using join_meeting::JoinMeetingDialog;
 using join_meeting::JoinMeetingQTView;
 using testing_support::RecordingPresenter;
 namespace ids = join_meeting::join_page;
-
-constexpr char kJoinUri[] = "orvane://page/premeeting/join";
 
 void Flush() {
   for (int i = 0; i < 3; ++i) {
@@ -342,12 +341,13 @@ TEST_F(JoinViewTest, JoinedStatesHandTheItemOverAndCloseThePage) {
     std::shared_ptr<std::vector<std::string>> calls;
   };
   auto calls = std::make_shared<std::vector<std::string>>();
-  framework::IocContainer<framework::Controller>::IocUnregister(kJoinUri);
-  ASSERT_TRUE(framework::IocContainer<framework::Controller>::RegisterCreator(kJoinUri, [calls] {
-    auto closer = std::make_shared<Closer>();
-    closer->calls = calls;
-    return std::shared_ptr<framework::Controller>(closer);
-  }));
+  framework::IocContainer<framework::Controller>::IocUnregister(join_meeting::kJoinPageUri);
+  ASSERT_TRUE(framework::IocContainer<framework::Controller>::RegisterCreator(
+      join_meeting::kJoinPageUri, [calls] {
+        auto closer = std::make_shared<Closer>();
+        closer->calls = calls;
+        return std::shared_ptr<framework::Controller>(closer);
+      }));
   for (int32_t state : {ids::StateNumber(ids::PageState::kJoined),
                         ids::StateNumber(ids::PageState::kJoinedRoomType1)}) {
     for (bool with_item : {true, false}) {
@@ -360,7 +360,7 @@ TEST_F(JoinViewTest, JoinedStatesHandTheItemOverAndCloseThePage) {
       const auto hand_overs = vm_->Of(ids::kActionGoInMeeting);
       if (with_item) {
         ASSERT_EQ(hand_overs.size(), 1u);
-        EXPECT_EQ(hand_overs[0].param.GetString("from_where"), kJoinUri);
+        EXPECT_EQ(hand_overs[0].param.GetString("from_where"), join_meeting::kJoinPageUri);
         EXPECT_EQ(hand_overs[0].param.GetUint64("meeting_id"), 42u);
       } else {
         EXPECT_TRUE(hand_overs.empty());
@@ -369,7 +369,7 @@ TEST_F(JoinViewTest, JoinedStatesHandTheItemOverAndCloseThePage) {
       EXPECT_EQ(*calls, std::vector<std::string>{"close"}) << state << " " << with_item;
     }
   }
-  framework::IocContainer<framework::Controller>::IocUnregister(kJoinUri);
+  framework::IocContainer<framework::Controller>::IocUnregister(join_meeting::kJoinPageUri);
 }
 
 TEST_F(JoinViewTest, InitialDataSetsTheDeviceBoxesWithoutSendingThemBack) {

@@ -1,4 +1,4 @@
-#include "runtime/config_switch.h"
+#include "model/config_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@ TEST(ConfigSwitchTest, AsksTheRemoteConfigurationByGroupAndId) {
   testing_support::ScriptedHost host;
   host.model(kRemoteConfigModelId).SetAnswerValue(RemoteConfigCmd::kQueryConfigSwitch, Variant(7));
 
-  Variant value =
-      join_meeting::GetConfigSwitchValue("qt_migration_router_ability", "join_meeting_router_switch");
+  Variant value = join_meeting::GetConfigSwitchValue("qt_migration_router_ability",
+                                                     "join_meeting_router_switch");
 
   EXPECT_EQ(value, Variant(7));
   const auto& calls = host.model(kRemoteConfigModelId).calls();
@@ -57,18 +57,21 @@ TEST(ConfigSwitchTest, OnlyABoolAnswerCounts) {
       host.model(kRemoteConfigModelId)
           .SetAnswerValue(RemoteConfigCmd::kQueryConfigSwitch, *c.answer);
     if (c.remove_model) host.RemoveModel(kRemoteConfigModelId);
-    EXPECT_EQ(join_meeting::GetConfigSwitchBool("meeting", "waiting_room_chat_bullet_switch", c.def),
-              c.expected);
+    EXPECT_EQ(
+        join_meeting::GetConfigSwitchBool("meeting", "waiting_room_chat_bullet_switch", c.def),
+        c.expected);
   }
 }
 
 TEST(ConfigSwitchTest, ValueIsNullWhenNothingAnswers) {
   testing_support::ScriptedHost host;
-  EXPECT_TRUE(join_meeting::GetConfigSwitchValue("inmeeting", "waiting_room_audio_btn_new_ui_switch")
-                  .IsNull());
+  EXPECT_TRUE(
+      join_meeting::GetConfigSwitchValue("inmeeting", "waiting_room_audio_btn_new_ui_switch")
+          .IsNull());
   host.RemoveModel(kRemoteConfigModelId);
-  EXPECT_TRUE(join_meeting::GetConfigSwitchValue("inmeeting", "waiting_room_audio_btn_new_ui_switch")
-                  .IsNull());
+  EXPECT_TRUE(
+      join_meeting::GetConfigSwitchValue("inmeeting", "waiting_room_audio_btn_new_ui_switch")
+          .IsNull());
 }
 
 }  // namespace

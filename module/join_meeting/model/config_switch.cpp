@@ -1,4 +1,4 @@
-#include "runtime/config_switch.h"
+#include "model/config_switch.h"
 
 #include "framework/module/app_model_ids.h"
 #include "framework/module/module_service.h"
