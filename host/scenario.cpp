@@ -5,20 +5,13 @@
 #include <sstream>
 
 #include "base/json/json.h"
+#include "orvane_common/utils/string_utils.h"
 
 namespace orvane_host {
 
 using base::variant::Variant;
 
 namespace {
-
-std::string DigitsOf(std::string_view code) {
-  std::string digits;
-  for (char c : code) {
-    if (c != ' ') digits.push_back(c);
-  }
-  return digits;
-}
 
 std::optional<int32_t> NumberOf(std::string_view text) {
   int32_t value = 0;
@@ -85,12 +78,13 @@ bool WarmupOf(const Variant& steps, std::vector<ScenarioWarmupStep>* warmup, std
 ScenarioMeeting MeetingOf(const Variant& meeting) {
   ScenarioMeeting parsed;
   parsed.begin_time = meeting.GetUint64("begin_time");
-  parsed.meeting_code = DigitsOf(meeting.GetString("meeting_code"));
+  parsed.meeting_code =
+      orvane_common::utils::string::RemoveWhiteSpace(meeting.GetString("meeting_code"));
   parsed.meeting_id = meeting.GetUint64("meeting_id");
   parsed.subject = meeting.GetString("subject");
   parsed.kind = meeting.GetString("kind", "plain");
   parsed.password = meeting.GetString("password");
-  parsed.pmi_code = DigitsOf(meeting.GetString("pmi_code"));
+  parsed.pmi_code = orvane_common::utils::string::RemoveWhiteSpace(meeting.GetString("pmi_code"));
   parsed.state = meeting.GetInt32("state", parsed.state);
   parsed.lock_meeting = meeting.GetBool("lock_meeting");
   parsed.join_result = meeting.GetInt32("join_result");
@@ -180,7 +174,7 @@ Variant ScenarioMeeting::MultiJoinInfo() const {
 }
 
 const ScenarioMeeting* Scenario::FindMeeting(std::string_view code) const {
-  std::string digits = DigitsOf(code);
+  std::string digits = orvane_common::utils::string::RemoveWhiteSpace(code);
   if (digits.empty()) return nullptr;
   for (const auto& meeting : meetings) {
     if (meeting.meeting_code == digits || meeting.pmi_code == digits) return &meeting;
@@ -263,7 +257,7 @@ std::optional<Scenario> ParseScenario(std::string_view json, std::string* error)
         Fail(error, "history: an entry is not a meeting code");
         return std::nullopt;
       }
-      codes.push_back(DigitsOf(code.StringRef()));
+      codes.push_back(orvane_common::utils::string::RemoveWhiteSpace(code.StringRef()));
     }
     scenario.history = std::move(codes);
   }

@@ -297,7 +297,7 @@ void JoinViewModel::HandleAction(int32_t action, const Variant* param) {
       if (auth && auth->SyncCall(AuthCmd::kIsAuthenticated, nullptr, nullptr)) {
         ShowSelectJoinModeIfNeed(param);
       } else {
-        ShowToast(0, GetLocalizedString(kTextNotAuthenticated), kToastDurationMs, 0, "", "");
+        ShowPlainToast(GetLocalizedString(kTextNotAuthenticated));
       }
       break;
     }
@@ -312,7 +312,7 @@ void JoinViewModel::SetStatefulData(int32_t state, const Variant* data) {
   if ((known == PageState::kQueryFailed || known == PageState::kJoinFailed) && data) {
     const std::string& error_msg = data->Get("error_msg").StringRef();
     if (!error_msg.empty() && !data->GetBool("no_show_toast", false)) {
-      ShowToast(0, error_msg, kToastDurationMs, 0, "", "");
+      ShowPlainToast(error_msg);
     }
   }
   StatefulViewModel::SetStatefulData(state, data);
@@ -368,8 +368,7 @@ bool JoinViewModel::RunPendingJoinCallback() {
 }
 
 void JoinViewModel::OnJoinLimitAlertDismissed() {
-  Variant idle = Variant::MakeMap();
-  SetStatefulData(PageState::kIdle, &idle);
+  BackToIdle();
   if (join_password_dialog_ui_.GetBool("dialog_visible")) ShowPasswordDialog(false, false, true);
 }
 
@@ -377,8 +376,15 @@ void JoinViewModel::RouterToGuideView() {
   AuthorizeViewModelT::RouterToGuideView(nullptr, true, false);
 }
 
-void JoinViewModel::ShowJoinLimitToast(const std::string& text) {
+void JoinViewModel::ShowJoinLimitToast(const std::string& text) { ShowPlainToast(text); }
+
+void JoinViewModel::ShowPlainToast(const std::string& text) {
   ShowToast(0, text, kToastDurationMs, 0, "", "");
+}
+
+void JoinViewModel::BackToIdle() {
+  Variant idle = Variant::MakeMap();
+  SetStatefulData(PageState::kIdle, &idle);
 }
 
 std::string JoinViewModel::GetJoinPageUri() { return kJoinPageUri; }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/threading/future.h"
 #include "base/variant/variant.h"
@@ -40,6 +41,8 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
   void SetStatefulData(join_page::PageState state, const Variant* data) {
     SetStatefulData(join_page::StateNumber(state), data);
   }
+  // The page back at idle, with an empty state map.
+  void BackToIdle();
 
   // Join-limit alert manager's way back into the page.
   bool RunPendingJoinCallback() override;
@@ -107,6 +110,15 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
   framework::EventHandler Bind(Handler handler);
   template <class Handler>
   framework::PriorityEventHandler BindPriority(Handler handler);
+  // A toast of |text| for kToastDurationMs, without icon or button.
+  void ShowPlainToast(const std::string& text);
+  // |body|(page, args...) when it runs while the page is still alive; nothing otherwise.
+  template <class Body>
+  auto Guarded(Body body) {
+    return [weak = WeakSelf<JoinViewModel>(), body = std::move(body)](auto&&... args) {
+      if (auto self = weak.lock()) body(*self, std::forward<decltype(args)>(args)...);
+    };
+  }
   void UpdateBeautySupported();
   void UpdateCustomNicknameSwitchData();
   bool IsAuthenticated() const;

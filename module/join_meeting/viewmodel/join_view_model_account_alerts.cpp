@@ -226,7 +226,7 @@ void JoinViewModel::SwitchAccountBtnClick(const Variant& payload) {
   BASE_LOG(base::log::kLevelDebug) << "switch account btn click";
   std::string reason;
   if (!orvane_common::utils::login::GetCanRouteToIdentityList(reason, Variant())) {
-    ShowToast(0, reason, kToastDurationMs, 0, "", "");
+    ShowPlainToast(reason);
   } else {
     if (!response_meeting_code_.empty()) {
       if (auto pre_meeting = fm::GetAppModuleModel(fm::kPreMeetingModelId)) {

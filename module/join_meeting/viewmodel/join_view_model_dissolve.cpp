@@ -44,7 +44,7 @@ bool JoinViewModel::DissolveCurrentMeetingAndRejoin(uint64_t meeting_id) {
 
   // Refused, or never sent: no dissolve event will follow, so nothing waits for one and
   // the page leaves its joining state.
-  ShowToast(0, GetLocalizedString(kTextDissolveFailed), kToastDurationMs, 0, "", "");
+  ShowPlainToast(GetLocalizedString(kTextDissolveFailed));
   dissolve_meeting_id_ = 0;
   Variant idle = IdleAfterDissolve();
   SetStatefulData(PageState::kIdle, &idle);

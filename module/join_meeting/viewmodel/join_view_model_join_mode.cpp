@@ -43,8 +43,7 @@ void WhenAnswered(base::threading::Future<Variant> future, const std::weak_ptr<J
 
 void BackToIdleAfterCancel(JoinViewModel& view_model) {
   BASE_LOG(base::log::kLevelDebug) << "[SelectJoinMode] cancel join meeting";
-  Variant empty = Variant::MakeMap();
-  view_model.SetStatefulData(PageState::kIdle, &empty);
+  view_model.BackToIdle();
 }
 
 std::shared_ptr<framework::Model> SessionModel() {
@@ -117,11 +116,9 @@ void JoinViewModel::DoShowSelectJoinMode(const Variant& choice) {
     }
     // Refused: no join of this page is outstanding any more.
     self->is_join_request_ = false;
-    self->ShowToast(0,
-                    self->FormatAssetString(kAssetTextSelectModeError)
-                        .Arg("code", std::to_string(kResultSelectJoinMode))
-                        .Str(),
-                    kToastDurationMs, 0, "", "");
+    self->ShowPlainToast(self->FormatAssetString(kAssetTextSelectModeError)
+                             .Arg("code", std::to_string(kResultSelectJoinMode))
+                             .Str());
     self->OnJoinCompleteWithReset();
   });
 }

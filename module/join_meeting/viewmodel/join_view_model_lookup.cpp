@@ -1,5 +1,4 @@
 // The lookup of a meeting by its code, and the brief lookup of the first history code.
-#include <cctype>
 #include <string>
 
 #include "base/log/log.h"
@@ -9,6 +8,7 @@
 #include "orvane_common/utils/join.h"
 #include "orvane_common/utils/meeting_code.h"
 #include "orvane_common/utils/meeting_password.h"
+#include "orvane_common/utils/string_utils.h"
 #include "viewmodel/join_view_model.h"
 #include "viewmodel/join_view_model_constants.h"
 #include "viewmodel/join_view_model_ids.h"
@@ -33,14 +33,6 @@ constexpr int32_t kMeetingState1 = 1;
 constexpr int32_t kMeetingStateInProgress = 2;
 constexpr int32_t kMeetingState3 = 3;
 constexpr int32_t kMeetingState7 = 7;
-
-std::string WithoutWhiteSpace(const std::string& text) {
-  std::string result;
-  for (char c : text) {
-    if (!std::isspace(static_cast<unsigned char>(c))) result.push_back(c);
-  }
-  return result;
-}
 
 const char* CodeForLog(const Variant* code) {
   return code && code->IsString() ? code->StringRef().c_str() : "nullptr";
@@ -160,8 +152,7 @@ void JoinViewModel::OnEventQueryMeetingItemByCodeComplete(const Variant* params)
     SetStatefulData(PageState::kJoinFailed, &response);
     if (result == kResultSignedOut) SaveForRequeryIfNeeded(&response);
     if (result != kResultNicknameMissing) {
-      Variant idle = Variant::MakeMap();
-      SetStatefulData(PageState::kIdle, &idle);
+      BackToIdle();
     }
     return;
   }
@@ -227,8 +218,7 @@ void JoinViewModel::RequeryIfNeeded() {
     need_requery_ = false;
     return;
   }
-  Variant idle = Variant::MakeMap();
-  SetStatefulData(PageState::kIdle, &idle);
+  BackToIdle();
 }
 
 void JoinViewModel::InitHistoryMeetingCode() {
@@ -244,7 +234,8 @@ void JoinViewModel::InitHistoryMeetingCode() {
     BASE_LOG(base::log::kLevelDebug) << "No history meeting list, just ignore.";
     return;
   }
-  std::string code = WithoutWhiteSpace(items->At(0).GetString("meeting_code"));
+  std::string code =
+      orvane_common::utils::string::RemoveWhiteSpace(items->At(0).GetString("meeting_code"));
   // A history entry without a code has nothing to look up.
   if (code.empty()) {
     BASE_LOG(base::log::kLevelDebug) << "first history meeting has no code, just ignore.";

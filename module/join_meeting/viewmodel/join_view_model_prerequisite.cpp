@@ -68,8 +68,7 @@ void JoinViewModel::DoHandlePrerequisiteChecked(const Variant* response) {
 
   if (item.GetBool("need_enroll")) {
     DisposeLoading(nullptr);
-    Variant idle = Variant::MakeMap();
-    SetStatefulData(PageState::kIdle, &idle);
+    BackToIdle();
     join_limit_alert_manager_->ShowNotEnrolledAlert(
         join_limit_alert_manager_->GetNotEnrolledErrorMessage(item));
     return;
@@ -112,8 +111,7 @@ void JoinViewModel::OnEventOnQuerySecurityVerifyAlertResComplete(const Variant* 
   if (ret != 0) {
     BASE_LOG(base::log::kLevelError) << "query failed : " << ret;
     const std::string message = payload.GetString("ret_msg");
-    ShowToast(0, message.empty() ? GetLocalizedString(kTextNotAuthenticated) : message,
-              kToastDurationMs, 0, "", "");
+    ShowPlainToast(message.empty() ? GetLocalizedString(kTextNotAuthenticated) : message);
     SetStatefulData(PageState::kIdle, nullptr);
     return;
   }
@@ -134,7 +132,7 @@ void JoinViewModel::OnShowSecurityVerifyAlertResultComplete(Variant payload, int
                                                             const std::string& url,
                                                             bool sync_done) {
   if (!sync_done) {
-    ShowToast(0, GetLocalizedString(kTextNotAuthenticated), kToastDurationMs, 0, "", "");
+    ShowPlainToast(GetLocalizedString(kTextNotAuthenticated));
   }
   if (result == kAlertResultOpenUrl && !url.empty()) {
     Variant page_params{{"top_most", true}};

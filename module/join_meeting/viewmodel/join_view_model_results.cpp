@@ -103,11 +103,9 @@ void JoinViewModel::OnJoinCompleteWithSelectJoinMode(const Variant& payload) {
   // Also JSON that is not an object: the join-mode page needs a map, and nothing else is
   // outstanding, so the page must not stay in its joining state.
   BASE_LOG(base::log::kLevelWarning) << "json parse error when select model";
-  ShowToast(0,
-            FormatAssetString(kAssetTextSelectModeError)
-                .Arg("code", std::to_string(kResultSelectJoinMode))
-                .Str(),
-            kToastDurationMs, 0, "", "");
+  ShowPlainToast(FormatAssetString(kAssetTextSelectModeError)
+                     .Arg("code", std::to_string(kResultSelectJoinMode))
+                     .Str());
   OnJoinCompleteWithReset();
 }
 
@@ -119,9 +117,6 @@ void JoinViewModel::OnJoinCompleteWhenCommonFail(Variant& payload, bool reset) {
   if (reset) OnJoinCompleteWithReset();
 }
 
-void JoinViewModel::OnJoinCompleteWithReset() {
-  Variant idle = Variant::MakeMap();
-  SetStatefulData(PageState::kIdle, &idle);
-}
+void JoinViewModel::OnJoinCompleteWithReset() { BackToIdle(); }
 
 }  // namespace join_meeting

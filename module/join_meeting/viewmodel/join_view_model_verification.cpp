@@ -135,7 +135,7 @@ void JoinViewModel::OnEventIgnoreRealNameVerify(const Variant* params) {
 void JoinViewModel::OnPriorityEventJoinMeetingSecondaryVerify(Variant* params, bool& handled) {
   BASE_LOG(base::log::kLevelDebug) << "join meeting secondary verify";
   handled = false;
-  SetState(*this, PageState::kIdle, Variant::MakeMap());
+  BackToIdle();
   DisposeLoading(nullptr);
   if (join_password_dialog_ui_.GetBool("dialog_visible", false)) {
     ShowPasswordDialog(false, false, true);

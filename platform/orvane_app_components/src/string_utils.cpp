@@ -6,6 +6,9 @@ namespace orvane_common::utils::string {
 
 namespace {
 constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+bool IsAsciiSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 constexpr std::string_view kFiltered = "<>&\"'\\%";
 }  // namespace
 
@@ -18,10 +21,24 @@ bool IsAllOfSpace(const std::string& text) {
       continue;
     }
     char c = rest.front();
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') return false;
+    if (!IsAsciiSpace(c)) return false;
     rest.remove_prefix(1);
   }
   return true;
+}
+
+std::string RemoveWhiteSpace(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  while (!text.empty()) {
+    if (text.starts_with(kIdeographicSpace)) {
+      text.remove_prefix(kIdeographicSpace.size());
+      continue;
+    }
+    if (!IsAsciiSpace(text.front())) kept.push_back(text.front());
+    text.remove_prefix(1);
+  }
+  return kept;
 }
 
 void StringFilterSpecialCharacters(std::string& text) {

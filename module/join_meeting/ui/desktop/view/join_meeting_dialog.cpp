@@ -14,6 +14,7 @@
 
 #include "base/log/log.h"
 #include "orvane_common/utils/schedule.h"
+#include "orvane_common/utils/string_utils.h"
 #include "ui/desktop/view/qf_history_list_widget.h"
 #include "widget_kit/check_box.h"
 #include "widget_kit/meeting_code_edit.h"
@@ -341,12 +342,8 @@ void JoinMeetingDialog::CloseHistoryList() {
 QString JoinMeetingDialog::GetMeetingCode() const {
   const QString source =
       history_meeting_code_.isEmpty() ? meeting_code_edit_->GetText() : history_meeting_code_;
-  QString code;
-  code.reserve(source.size());
-  for (QChar c : source) {
-    if (!c.isSpace()) code.append(c);
-  }
-  return code;
+  return QString::fromStdString(
+      orvane_common::utils::string::RemoveWhiteSpace(source.toStdString()));
 }
 
 void JoinMeetingDialog::SetJoining(bool joining) {
