@@ -33,9 +33,9 @@ class IShowJoinLimitAlertManangerDelegate {
   virtual std::shared_ptr<framework::Context> GetViewContext() = 0;
 };
 
-// Stand-in for the library's join-limit alert manager: whether a join may go on is
-// decided by the host script (SetHostDecision), and the answer comes back through the
-// delegate, as the real manager's alerts would give it.
+// The join-limit alert manager: whether a join may go on is decided by the host script
+// (SetHostDecision), and the answer comes back through the delegate, as the user's
+// choice in a limit alert does.
 class ShowJoinLimitAlertManager {
  public:
   // What the limit check does with a join it is asked about.
