@@ -90,20 +90,16 @@ void JoinViewModel::OnNewParams(const Variant* params) {
 
 template <class Handler>
 framework::EventHandler JoinViewModel::Bind(Handler handler) {
-  // Detach removes every subscription; the weak reference also covers a page that is
-  // destroyed while still attached.
-  std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
-  return [weak, handler](Variant* payload) {
-    if (auto self = weak.lock()) (self.get()->*handler)(payload);
-  };
+  // Detach removes every subscription; the guard also covers a page that is destroyed
+  // while still attached.
+  return Guarded([handler](JoinViewModel& self, Variant* payload) { (self.*handler)(payload); });
 }
 
 template <class Handler>
 framework::PriorityEventHandler JoinViewModel::BindPriority(Handler handler) {
-  std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
-  return [weak, handler](Variant* payload, bool& handled) {
-    if (auto self = weak.lock()) (self.get()->*handler)(payload, handled);
-  };
+  return Guarded([handler](JoinViewModel& self, Variant* payload, bool& handled) {
+    (self.*handler)(payload, handled);
+  });
 }
 
 void JoinViewModel::Subscribe(const std::shared_ptr<framework::Model>& model, int32_t event,

@@ -76,7 +76,6 @@ void JoinViewModel::ShowInvitedMemberOnlyJoinWaitingRoomAndSwitchAccountAlert(co
   const std::string corp_id = data->GetString("corp_id");
   const std::string account_corp_id = data->GetString("account_corp_id");
   const std::string app_uid = data->GetString("app_uid");
-  std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
   AlertBuilder(this)
       .SetType(kAlertTypeInvited)
       .SetTitle(GetLocalizedString(kTextLimitTitle))
@@ -85,10 +84,9 @@ void JoinViewModel::ShowInvitedMemberOnlyJoinWaitingRoomAndSwitchAccountAlert(co
       .SetNeutralText(GetLocalizedString(kTextEnterWaitingRoom))
       .SetNegativeText(Lib(kLibTextCancel))
       .SetTopMost(true)
-      .SetInteractiveFunc([weak, code, corp_id, account_corp_id, app_uid](int64_t, int32_t button,
-                                                                          const Variant*) {
-        auto self = weak.lock();
-        if (!self) return;
+      .SetInteractiveFunc(Guarded([code, corp_id, account_corp_id, app_uid](JoinViewModel& self,
+                                                                            int64_t, int32_t button,
+                                                                            const Variant*) {
         if (button == framework::kAlertButtonPositive) {
           analytics::LogEvent(kReportSwitch);
           orvane_common::utils::join::HandleSwitchAccountWhenShowInvitedMemberOnlyDialog(
@@ -96,12 +94,12 @@ void JoinViewModel::ShowInvitedMemberOnlyJoinWaitingRoomAndSwitchAccountAlert(co
         } else if (button == framework::kAlertButtonNeutral) {
           BASE_LOG(base::log::kLevelDebug) << "only invited member click join waiting room";
           analytics::LogEvent(kReportEnter);
-          self->ContinueWithCachedQueryResponse();
+          self.ContinueWithCachedQueryResponse();
         } else {
           BASE_LOG(base::log::kLevelDebug) << "only invited member click cancel";
           analytics::LogEvent(kReportCancel);
         }
-      })
+      }))
       .Show();
   analytics::LogEvent(kReportExposure);
 }
@@ -149,7 +147,6 @@ void JoinViewModel::ShowJoinWaitingRoomAndSwitchAccountAlert(const Variant& payl
     ContinueWithCachedQueryResponse();
     return;
   }
-  std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
   AlertBuilder builder(this);
   builder.SetTitle(GetLocalizedString(kTextLimitTitle))
       .SetContent(GetLocalizedString(kTextSameCorpContent))
@@ -157,21 +154,20 @@ void JoinViewModel::ShowJoinWaitingRoomAndSwitchAccountAlert(const Variant& payl
       .SetNeutralText(Lib(kTextEnterWaitingRoom))
       .SetNegativeText(Lib(kLibTextCancel))
       .SetTopMost(true)
-      .SetInteractiveFunc([weak, payload](int64_t, int32_t button, const Variant*) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->switch_account_alert_id_ = kNoAlert;
+      .SetInteractiveFunc(Guarded([payload](JoinViewModel& self, int64_t, int32_t button,
+                                            const Variant*) {
+        self.switch_account_alert_id_ = kNoAlert;
         if (button == framework::kAlertButtonPositive) {
           analytics::LogEvent(kReportSwitch);
-          self->SwitchAccountBtnClick(payload);
+          self.SwitchAccountBtnClick(payload);
         } else if (button == framework::kAlertButtonNeutral) {
           analytics::LogEvent(kReportEnter);
           BASE_LOG(base::log::kLevelDebug) << "join waiting room btn click, join meeting continue";
-          self->ContinueWithCachedQueryResponse();
+          self.ContinueWithCachedQueryResponse();
         } else {
           analytics::LogEvent(kReportCancel);
         }
-      });
+      }));
   switch_account_alert_id_ = builder.Create();
   builder.Show();
   analytics::LogEvent(kReportExposure);
@@ -183,9 +179,8 @@ void JoinViewModel::ShowSwitchAccountAlert(const Variant& payload) {
     return;
   }
   const bool same_corp = payload.GetBool("is_exist_same_corp_account");
-  BASE_LOG(base::log::kLevelDebug) << "show switch account alert, is_exist_same_corp_account: "
-                                   << same_corp;
-  std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
+  BASE_LOG(base::log::kLevelDebug)
+      << "show switch account alert, is_exist_same_corp_account: " << same_corp;
   AlertBuilder builder(this);
   if (same_corp) {
     builder.SetTitle(GetLocalizedString(kTextLimitTitle))
@@ -193,30 +188,28 @@ void JoinViewModel::ShowSwitchAccountAlert(const Variant& payload) {
         .SetPositiveText(Lib(kLibTextSwitchAccount))
         .SetNegativeText(Lib(kLibTextCancel))
         .SetTopMost(true)
-        .SetInteractiveFunc([weak, payload](int64_t, int32_t button, const Variant*) {
-          auto self = weak.lock();
-          if (!self) return;
-          self->switch_account_alert_id_ = kNoAlert;
-          if (button == framework::kAlertButtonPositive) {
-            self->SwitchAccountBtnClick(payload);
-          } else {
-            analytics::LogEvent("mainpage_enterpriseonlylayer_null_cancel_null_null_click");
-          }
-        });
+        .SetInteractiveFunc(
+            Guarded([payload](JoinViewModel& self, int64_t, int32_t button, const Variant*) {
+              self.switch_account_alert_id_ = kNoAlert;
+              if (button == framework::kAlertButtonPositive) {
+                self.SwitchAccountBtnClick(payload);
+              } else {
+                analytics::LogEvent("mainpage_enterpriseonlylayer_null_cancel_null_null_click");
+              }
+            }));
   } else {
     builder.SetTitle("")
         .SetContent(GetLocalizedString(kTextMembershipLimit))
         .SetPositiveText(GetLocalizedString(kTextMembershipLimitOk))
         .SetTopMost(true)
         .SetFrozenMode(false)
-        .SetInteractiveFunc([weak](int64_t, int32_t button, const Variant*) {
-          auto self = weak.lock();
-          if (!self) return;
-          self->switch_account_alert_id_ = kNoAlert;
-          if (button != framework::kAlertButtonPositive) {
-            analytics::LogEvent("join_meeting_membership_limit_cancel");
-          }
-        });
+        .SetInteractiveFunc(
+            Guarded([](JoinViewModel& self, int64_t, int32_t button, const Variant*) {
+              self.switch_account_alert_id_ = kNoAlert;
+              if (button != framework::kAlertButtonPositive) {
+                analytics::LogEvent("join_meeting_membership_limit_cancel");
+              }
+            }));
   }
   switch_account_alert_id_ = builder.Create();
   builder.Show();

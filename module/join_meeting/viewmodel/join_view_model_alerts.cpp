@@ -144,10 +144,10 @@ void JoinViewModel::OnJoinCompleteWithNeedPurchaseTips(const Variant& payload) {
 }
 
 void JoinViewModel::OnJoinCompleteWithConfirmCertifyNickname() {
-  std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
-  orvane_common::utils::join::JoinMeetingFailConfirmCertifyNickname(this, [weak](bool confirmed) {
-    if (auto self = weak.lock()) self->JoinMeetingAfterConfirmCertifyNickname(confirmed);
-  });
+  orvane_common::utils::join::JoinMeetingFailConfirmCertifyNickname(
+      this, Guarded([](JoinViewModel& self, bool confirmed) {
+        self.JoinMeetingAfterConfirmCertifyNickname(confirmed);
+      }));
 }
 
 }  // namespace join_meeting

@@ -71,21 +71,19 @@ void JoinViewModel::OnEventDissolveComplete(const Variant* params) {
     ShowSelectJoinModeIfNeed(&rejoin);
     return;
   }
-  std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
   AlertBuilder(this)
       .SetTitle(GetLocalizedString(kTextDissolveFailed))
       .SetPositiveText(GetLocalizedString(kTextConfirm))
       .SetNegativeText(GetLocalizedString(kTextCancel))
-      .SetInteractiveFunc([weak, meeting_id](int64_t, int32_t code, const Variant*) {
-        auto self = weak.lock();
-        if (!self) return;
-        orvane::IShowJoinLimitAlertManangerDelegate* delegate = self.get();
-        if (code == framework::kAlertButtonPositive) {
-          delegate->DissolveCurrentMeetingAndRejoin(meeting_id);
-        } else {
-          delegate->CancelDissolveCurrentMeetingAndQuit();
-        }
-      })
+      .SetInteractiveFunc(
+          Guarded([meeting_id](JoinViewModel& self, int64_t, int32_t code, const Variant*) {
+            orvane::IShowJoinLimitAlertManangerDelegate* delegate = &self;
+            if (code == framework::kAlertButtonPositive) {
+              delegate->DissolveCurrentMeetingAndRejoin(meeting_id);
+            } else {
+              delegate->CancelDissolveCurrentMeetingAndQuit();
+            }
+          }))
       .Show();
 }
 

@@ -79,17 +79,15 @@ void JoinViewModel::ShowSelectJoinModeIfNeed(const Variant* param) {
   info.Set("meeting_id", join_params_->GetUint64("meeting_id", 0));
   std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
   Variant payload = param ? *param : Variant();
-  auto on_result = [weak, payload](const Variant& result) {
-    auto self = weak.lock();
-    if (!self) return;
+  auto on_result = Guarded([payload](JoinViewModel& self, const Variant& result) {
     if (IsCancelled(result)) {
-      BackToIdleAfterCancel(*self);
+      BackToIdleAfterCancel(self);
       return;
     }
-    self->had_selected_join_mode_ = true;
-    self->join_params_->Set("join_meeting_type", result.GetInt32("join_meeting_type"));
-    self->ContinueJoin(&payload);
-  };
+    self.had_selected_join_mode_ = true;
+    self.join_params_->Set("join_meeting_type", result.GetInt32("join_meeting_type"));
+    self.ContinueJoin(&payload);
+  });
   WhenAnswered(ShowSelectJoinMode(&info), weak, on_result);
 }
 
@@ -99,28 +97,27 @@ void JoinViewModel::DoShowSelectJoinMode(const Variant& choice) {
     return;
   }
   std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
-  WhenAnswered(ShowSelectJoinMode(&choice), weak, [weak](const Variant& result) {
-    auto self = weak.lock();
-    if (!self) return;
-    if (IsCancelled(result)) {
-      BackToIdleAfterCancel(*self);
-      return;
-    }
-    Variant request{{"join_meeting_type", result.GetInt32("join_meeting_type")},
-                    {"purpose_type", kPurposeTypeSelectJoinMode}};
-    // Set before the call so a synchronous answer is taken as this page's join.
-    self->is_join_request_ = true;
-    auto session = SessionModel();
-    if (session && session->SyncCall(SessionCmd::kJoinMeetingWithJoinMode, &request, nullptr)) {
-      return;
-    }
-    // Refused: no join of this page is outstanding any more.
-    self->is_join_request_ = false;
-    self->ShowPlainToast(self->FormatAssetString(kAssetTextSelectModeError)
-                             .Arg("code", std::to_string(kResultSelectJoinMode))
-                             .Str());
-    self->OnJoinCompleteWithReset();
-  });
+  WhenAnswered(
+      ShowSelectJoinMode(&choice), weak, Guarded([](JoinViewModel& self, const Variant& result) {
+        if (IsCancelled(result)) {
+          BackToIdleAfterCancel(self);
+          return;
+        }
+        Variant request{{"join_meeting_type", result.GetInt32("join_meeting_type")},
+                        {"purpose_type", kPurposeTypeSelectJoinMode}};
+        // Set before the call so a synchronous answer is taken as this page's join.
+        self.is_join_request_ = true;
+        auto session = SessionModel();
+        if (session && session->SyncCall(SessionCmd::kJoinMeetingWithJoinMode, &request, nullptr)) {
+          return;
+        }
+        // Refused: no join of this page is outstanding any more.
+        self.is_join_request_ = false;
+        self.ShowPlainToast(self.FormatAssetString(kAssetTextSelectModeError)
+                                .Arg("code", std::to_string(kResultSelectJoinMode))
+                                .Str());
+        self.OnJoinCompleteWithReset();
+      }));
 }
 
 void JoinViewModel::OnEventShowSelectJoinMode(const Variant* params) {
@@ -129,15 +126,14 @@ void JoinViewModel::OnEventShowSelectJoinMode(const Variant* params) {
     return;
   }
   std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
-  WhenAnswered(ShowSelectJoinMode(params), weak, [weak](const Variant& result) {
-    auto self = weak.lock();
-    if (!self) return;
-    if (IsCancelled(result)) BackToIdleAfterCancel(*self);
-    if (auto session = SessionModel()) {
-      Variant answer = result;
-      session->SyncCall(SessionCmd::kAnswerSelectJoinMode, &answer, nullptr);
-    }
-  });
+  WhenAnswered(ShowSelectJoinMode(params), weak,
+               Guarded([](JoinViewModel& self, const Variant& result) {
+                 if (IsCancelled(result)) BackToIdleAfterCancel(self);
+                 if (auto session = SessionModel()) {
+                   Variant answer = result;
+                   session->SyncCall(SessionCmd::kAnswerSelectJoinMode, &answer, nullptr);
+                 }
+               }));
 }
 
 }  // namespace join_meeting

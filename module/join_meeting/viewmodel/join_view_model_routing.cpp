@@ -92,7 +92,6 @@ void JoinViewModel::OnEventSelfMoveToWarmupMedia(const Variant* params) {
 
   // Another webinar's warm-up is open: it is closed only once the user agrees, so a
   // cancel leaves it as it was.
-  std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
   AlertBuilder(this)
       .SetType(kAlertTypeWarning)
       .SetTitle(GetLocalizedString(kTextOtherWarmupTitle))
@@ -100,25 +99,24 @@ void JoinViewModel::OnEventSelfMoveToWarmupMedia(const Variant* params) {
       .SetAutoDismiss(true)
       .SetPositiveText(GetLocalizedString(kTextConfirm))
       .SetNegativeText(GetLocalizedString(kTextCancel))
-      .SetInteractiveFunc([weak, page](int64_t, int32_t code, const Variant*) {
-        auto self = weak.lock();
-        if (!self) return;
+      .SetInteractiveFunc(Guarded([page](JoinViewModel& self, int64_t, int32_t code,
+                                         const Variant*) {
         if (code != framework::kAlertButtonPositive) {
-          self->SetStatefulData(PageState::kIdle, nullptr);
+          self.SetStatefulData(PageState::kIdle, nullptr);
           return;
         }
         // The page map holds the password and token of the join: log only its meeting.
         BASE_LOG(base::log::kLevelDebug)
             << "[webinar warmup] params: meeting_id " << page.GetUint64("meeting_id")
             << ", meeting_code " << page.Get("meeting_code").ToLogString();
-        auto navigator = fm::Navigator::Of(self->context(), framework::kPageStackOwn);
+        auto navigator = fm::Navigator::Of(self.context(), framework::kPageStackOwn);
         navigator.PopOther(kWarmupMediaPageUri);
         WarmupCall(WarmupCmd::kSetJoinParams, &page);
         WarmupCall(WarmupCmd::kSetPageParams, &page);
-        self->SetStatefulData(PageState::kToWarmup, nullptr);
+        self.SetStatefulData(PageState::kToWarmup, nullptr);
         navigator.Push(kWarmupMediaPageUri, page);
-        self->NotifyWarmupPageShown();
-      })
+        self.NotifyWarmupPageShown();
+      }))
       .Show();
 }
 
