@@ -16,6 +16,13 @@ inline constexpr const char kUserChangeNicknamePageUri[] = "orvane://page/user_c
 inline constexpr const char kWarmupMediaPageUri[] = "orvane://page/warmup_media";
 inline constexpr const char kDisasterRecoveryPageUri[] = "orvane://page/disaster_recovery";
 
+// Pages of the client that the module opens.
+inline constexpr const char kHomePageUri[] = "orvane://page/home";
+inline constexpr const char kSettingPageUri[] = "orvane://page/setting";
+inline constexpr const char kAudioDetectPageUri[] = "orvane://page/audio_detect";
+inline constexpr const char kGuestJoinPageUri[] = "orvane://page/guest_join_meeting";
+inline constexpr const char kVirtualBgPreviewUri[] = "orvane://page/virtualbg_preview";
+
 // View-model type ids, by which controllers, extensions and pages ask for view models.
 inline constexpr int32_t kJoinViewModelType = 0x00DAC483;
 inline constexpr int32_t kSelectAccountJoinViewModelType = 0x01A50827;

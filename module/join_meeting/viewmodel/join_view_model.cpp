@@ -50,8 +50,6 @@ constexpr int32_t kPriorityGuestIdentity = 2;
 
 constexpr const char* kHistoricalLoadScene = "main_scene:historical_load.attached";
 
-constexpr const char* kBeautyDefaultAppliedKey = "video.ai.beauty.filter.did.SET.default";
-
 }  // namespace
 
 JoinViewModel::JoinViewModel()

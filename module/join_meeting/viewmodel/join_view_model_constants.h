@@ -18,6 +18,9 @@ inline constexpr int32_t kResultNicknameMissing = 7;
 // "join_from" of the re-join after the user confirmed the certified nickname.
 inline constexpr int32_t kJoinFromCertificationConfirm = 104;
 
+// The local setting that records the one-time beauty default as applied.
+inline constexpr const char kBeautyDefaultAppliedKey[] = "video.ai.beauty.filter.did.SET.default";
+
 // The page's initial data and the join-with-password check.
 inline constexpr uint32_t kTextNotAuthenticated = 0xDF5B367F;
 inline constexpr uint32_t kTextNotConnectAudio = 0x80B4EEAD;

@@ -34,9 +34,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 namespace {
 
 constexpr const char* kCustomNicknameKey = "meeting.custom_nickname";
-constexpr const char* kBeautyDefaultAppliedKey = "video.ai.beauty.filter.did.SET.default";
-constexpr const char* kSettingPageUri = "orvane://page/setting";
-constexpr const char* kAudioDetectPageUri = "orvane://page/audio_detect";
 constexpr int32_t kSettingTabBeautyModeZero = 1;
 constexpr int32_t kSettingTabBeautyOtherMode = 5;
 constexpr int32_t kSettingItemBeauty = 1;

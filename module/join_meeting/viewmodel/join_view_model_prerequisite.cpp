@@ -43,8 +43,6 @@ constexpr int32_t kRightlyPolicyVersion = 0;
 constexpr int32_t kLeaveReasonRejoin = 21;
 constexpr int32_t kJoinFromVirtualBgPreview = 39;
 
-constexpr const char* kVirtualBgPreviewUri = "orvane://page/virtualbg_preview";
-
 int Bit(bool value) { return value ? 1 : 0; }
 
 }  // namespace

@@ -27,7 +27,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 namespace {
 
 constexpr const char* kGuestLawfulAgreeKey = "meeting.guest_lawful_agree";
-constexpr const char* kGuestJoinPageUri = "orvane://page/guest_join_meeting";
 
 bool ReadGuestLawfulAgreed() {
   auto settings = fm::GetAppModuleModel(fm::kLocalSettingModelId);

@@ -13,8 +13,6 @@
 namespace join_view_model_test {
 namespace {
 
-constexpr const char* kBeautyDefaultKey = "video.ai.beauty.filter.did.SET.default";
-
 // A page against a host whose local settings are a plain store the test can read.
 class JoinPreferencesTest : public JoinViewModelTest {
  protected:
@@ -174,7 +172,7 @@ TEST_F(JoinPreferencesTest, TheBeautyDefaultIsAppliedOnceOnTheOlderEngine) {
         .SetAnswerValue(
             c.mode == 0 ? VideoCmd::kQueryBeautyOnModeZero : VideoCmd::kQueryBeautyOnOtherMode,
             Variant(c.brivel ? false : true));
-    if (c.applied_before) settings_[kBeautyDefaultKey] = true;
+    if (c.applied_before) settings_[page::kBeautyDefaultAppliedKey] = true;
     Attach();
     const Variant* on = Prop(page::kPropBeautyOn);
     ASSERT_NE(on, nullptr);
@@ -183,7 +181,8 @@ TEST_F(JoinPreferencesTest, TheBeautyDefaultIsAppliedOnceOnTheOlderEngine) {
               c.default_cmd == VideoCmd::kApplyBeautyDefaultModeZero ? 1u : 0u);
     EXPECT_EQ(VideoCount(VideoCmd::kBeautyFilterOn),
               c.default_cmd == VideoCmd::kBeautyFilterOn ? 1u : 0u);
-    EXPECT_EQ(settings_.count(kBeautyDefaultKey) == 1, c.applied_before || c.default_cmd != 0);
+    EXPECT_EQ(settings_.count(page::kBeautyDefaultAppliedKey) == 1,
+              c.applied_before || c.default_cmd != 0);
     // The next update sends nothing more.
     Host(fm::kVideoModelId).Fire(VideoEvent::kVideoBeautyStateUpdate, Variant());
     EXPECT_EQ(

@@ -244,7 +244,7 @@ TEST_F(JoinViewModelPrerequisiteTest, ThePreviewIsShownWhenTheMeetingOrTheCamera
     auto pushes = host_.navigator().CallsOf("Push");
     ASSERT_EQ(pushes.size(), c.preview ? 1u : 0u);
     if (c.preview) {
-      EXPECT_EQ(pushes[0].uri, kPreviewUri);
+      EXPECT_EQ(pushes[0].uri, join_meeting::kVirtualBgPreviewUri);
       EXPECT_EQ(pushes[0].stack, framework::kPageStackOwn);
       Variant data = Map({{"result", 0}, {"meeting_item", item}});
       for (const auto& key : extra.Keys()) data.Set(key, extra.Get(key));
@@ -296,7 +296,7 @@ TEST_F(JoinViewModelPrerequisiteTest, ThePreviewAnswerContinuesOrCancelsTheJoin)
     SetUp();
     Variant item = MeetingItem("100100100", 1001, {{"is_virtual_background_preview", true}});
     Find(item);
-    ASSERT_TRUE(host_.navigator().CompletePush(kPreviewUri, c.answer));
+    ASSERT_TRUE(host_.navigator().CompletePush(join_meeting::kVirtualBgPreviewUri, c.answer));
     EXPECT_TRUE(states_.states.empty());  // the answer comes on a later turn
     ScriptedHost::ProcessEvents();
 
@@ -328,7 +328,7 @@ TEST_F(JoinViewModelPrerequisiteTest, ThePreviewAnswerContinuesOrCancelsTheJoin)
 TEST_F(JoinViewModelPrerequisiteTest, APreviewThatFailsOrOutlivesThePageChangesNothing) {
   Variant item = MeetingItem("100100100", 1001, {{"is_virtual_background_preview", true}});
   Find(item);
-  ASSERT_TRUE(host_.navigator().FailPush(kPreviewUri));
+  ASSERT_TRUE(host_.navigator().FailPush(join_meeting::kVirtualBgPreviewUri));
   ScriptedHost::ProcessEvents();
   EXPECT_TRUE(states_.states.empty());
 
@@ -336,7 +336,8 @@ TEST_F(JoinViewModelPrerequisiteTest, APreviewThatFailsOrOutlivesThePageChangesN
   vm_->DetachView();
   vm_->RemoveStatefulObserver(&states_);
   vm_.reset();
-  ASSERT_TRUE(host_.navigator().CompletePush(kPreviewUri, Map({{"continue_join", true}})));
+  ASSERT_TRUE(host_.navigator().CompletePush(join_meeting::kVirtualBgPreviewUri,
+                                             Map({{"continue_join", true}})));
   ScriptedHost::ProcessEvents();
   EXPECT_TRUE(states_.states.empty());
 }
@@ -361,7 +362,8 @@ TEST_F(JoinViewModelPrerequisiteTest, ChecksRunInTheirOrderUpToThePasswordDialog
   EXPECT_TRUE(order.events.empty());
   EXPECT_FALSE(Dialog().GetBool("dialog_visible"));
 
-  ASSERT_TRUE(host_.navigator().CompletePush(kPreviewUri, Map({{"continue_join", true}})));
+  ASSERT_TRUE(host_.navigator().CompletePush(join_meeting::kVirtualBgPreviewUri,
+                                             Map({{"continue_join", true}})));
   ScriptedHost::ProcessEvents();
   EXPECT_EQ(order.events, std::vector<std::string>{"state 1 reports 1"});
   const Variant& ready = states_.Last()->data.Get("meeting_item");

@@ -15,8 +15,6 @@
 
 namespace join_view_model_test {
 
-inline constexpr const char* kPreviewUri = "orvane://page/virtualbg_preview";
-
 // A meeting item as the lookup finds it.
 inline Variant MeetingItem(
     const std::string& code, uint64_t meeting_id,

@@ -25,7 +25,6 @@ namespace ids = join_page;
 
 namespace {
 
-constexpr const char kHomePageUri[] = "orvane://page/home";
 constexpr int kToastMs = 2000;
 // Asset text of the toast shown when the connection check stops a join.
 constexpr uint32_t kAssetNoConnection = 0xE161E1EF;
