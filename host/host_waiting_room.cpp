@@ -7,7 +7,7 @@
 
 #include "base/json/json.h"
 #include "base/log/log.h"
-#include "module/join_meeting/runtime/join_meeting_view_model_builder.h"
+#include "module/join_meeting/viewmodel/join_meeting_pages.h"
 #include "module/join_meeting/viewmodel/waiting_room_view_model_ids.h"
 
 namespace orvane_host {

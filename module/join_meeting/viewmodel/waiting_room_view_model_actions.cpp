@@ -13,7 +13,7 @@
 #include "orvane_common/utils/inmeeting.h"
 #include "orvane_common/utils/meeting_settings.h"
 #include "orvane_common/utils/sidebar.h"
-#include "runtime/config_switch.h"
+#include "model/config_switch.h"
 #include "viewmodel/bool_config.h"
 #include "viewmodel/waiting_room_view_model.h"
 #include "viewmodel/waiting_room_view_model_ids.h"

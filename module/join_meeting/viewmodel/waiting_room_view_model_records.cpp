@@ -11,7 +11,7 @@
 #include "orvane_common/utils/inmeeting.h"
 #include "orvane_common/utils/meeting_settings.h"
 #include "orvane_common/utils/member.h"
-#include "runtime/config_switch.h"
+#include "model/config_switch.h"
 #include "util/time.h"
 #include "viewmodel/bool_config.h"
 #include "viewmodel/waiting_room_view_model.h"
