@@ -10,7 +10,7 @@ namespace {
 using RemoteConfigEvent = framework::module::remote_config::Event;
 
 std::shared_ptr<framework::Model> RemoteConfigModel() {
-  return framework::module::GetAppModuleModel(framework::module::kRemoteConfigModelId);
+  return framework::module::AppRuntimeModelOf(framework::module::kRemoteConfigModelId);
 }
 
 }  // namespace

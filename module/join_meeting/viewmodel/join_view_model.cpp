@@ -129,8 +129,11 @@ void JoinViewModel::OnViewAttached(const Variant* params) {
   join_limit_alert_manager_->SetViewAttached();
   calyx_join_limit_alert_manager_.SetViewAttached();
   if (auto* service = fm::GetModuleService()) service->MarkScene(kHistoricalLoadScene);
+  // The models come through the application runtime; without its provider the page
+  // neither subscribes nor publishes its initial data.
+  if (!fm::HasAppRuntimeModelProvider()) return;
 
-  if (auto model = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
+  if (auto model = fm::AppRuntimeModelOf(fm::kMeetingSessionModelId)) {
     Subscribe(model, SessionEvent::kJoinMeetingComplete,
               Bind(&JoinViewModel::OnEventJoinMeetingComplete), FROM_HERE);
     Subscribe(model, SessionEvent::kMeetingLeft, Bind(&JoinViewModel::OnEventMeetingLeft),
@@ -151,40 +154,40 @@ void JoinViewModel::OnViewAttached(const Variant* params) {
           BindPriority(&JoinViewModel::OnPriorityEventJoinMeetingSecondaryVerifyComplete));
     }
   }
-  auto real_name_model = fm::GetAppModuleModel(fm::kRealNameVerifyModelId);
+  auto real_name_model = fm::AppRuntimeModelOf(fm::kRealNameVerifyModelId);
   if (PrioritySubscribe(real_name_model, RealNameEvent::kCorpRealNameVerifyNotify,
                         kPriorityRealNameVerify,
                         BindPriority(&JoinViewModel::OnPriorityEventCorpRealNameVerifyNotify))) {
     Subscribe(real_name_model, RealNameEvent::kIgnoreRealNameVerify,
               Bind(&JoinViewModel::OnEventIgnoreRealNameVerify), FROM_HERE);
   }
-  auto pre_meeting = fm::GetAppModuleModel(fm::kPreMeetingModelId);
+  auto pre_meeting = fm::AppRuntimeModelOf(fm::kPreMeetingModelId);
   Subscribe(pre_meeting, PreMeetingEvent::kQueryMeetingItemByCodeComplete,
             Bind(&JoinViewModel::OnEventQueryMeetingItemByCodeComplete), FROM_HERE);
   Subscribe(pre_meeting, PreMeetingEvent::kQueryBriefMeetingItemByCodeComplete,
             Bind(&JoinViewModel::OnEventQueryBriefMeetingItemByCodeComplete), FROM_HERE);
-  auto identity = fm::GetAppModuleModel(fm::kIdentityModelId);
+  auto identity = fm::AppRuntimeModelOf(fm::kIdentityModelId);
   Subscribe(identity, IdentityEvent::kCheckMeetingEnterpriseOnly,
             Bind(&JoinViewModel::OnEventCheckMeetingEnterpriseOnly), FROM_HERE);
   Subscribe(identity, IdentityEvent::kCheckMeetingInvitedMemberOnly,
             Bind(&JoinViewModel::OnEventCheckMeetingInvitedMemberOnly), FROM_HERE);
   PrioritySubscribe(identity, IdentityEvent::kCheckGuestIdentityResult, kPriorityGuestIdentity,
                     BindPriority(&JoinViewModel::OnEventCheckGuestIdentityResult));
-  Subscribe(fm::GetAppModuleModel(fm::kApplicationModelId),
+  Subscribe(fm::AppRuntimeModelOf(fm::kApplicationModelId),
             ApplicationEvent::kApplicationMeetingCodeLengthChanged,
             Bind(&JoinViewModel::OnEventApplicationMeetingCodeLengthChanged), FROM_HERE);
-  Subscribe(fm::GetAppModuleModel(fm::kRemoteConfigModelId), RemoteConfigEvent::kRemoteConfigUpdate,
+  Subscribe(fm::AppRuntimeModelOf(fm::kRemoteConfigModelId), RemoteConfigEvent::kRemoteConfigUpdate,
             Bind(&JoinViewModel::OnEventRemoteConfigUpdate), FROM_HERE);
-  Subscribe(fm::GetAppModuleModel(fm::kVideoModelId), VideoEvent::kVideoBeautyStateUpdate,
+  Subscribe(fm::AppRuntimeModelOf(fm::kVideoModelId), VideoEvent::kVideoBeautyStateUpdate,
             Bind(&JoinViewModel::OnEventVideoBeautyStateUpdate), FROM_HERE);
-  Subscribe(fm::GetAppModuleModel(fm::kBeautyModelId), BeautyEvent::kBeautyStateChanged,
+  Subscribe(fm::AppRuntimeModelOf(fm::kBeautyModelId), BeautyEvent::kBeautyStateChanged,
             Bind(&JoinViewModel::OnEventBeautyTemplateUpdate), FROM_HERE);
-  Subscribe(fm::GetAppModuleModel(fm::kBeautyTemplateModelId),
+  Subscribe(fm::AppRuntimeModelOf(fm::kBeautyTemplateModelId),
             BeautyTemplateEvent::kBeautyTemplateChanged,
             Bind(&JoinViewModel::OnEventBeautyTemplateUpdate), FROM_HERE);
-  Subscribe(fm::GetAppModuleModel(fm::kHostModel513Id), Model513Event::kOpenBeautySettings,
+  Subscribe(fm::AppRuntimeModelOf(fm::kHostModel513Id), Model513Event::kOpenBeautySettings,
             Bind(&JoinViewModel::HandleOpenBeautySettings), FROM_HERE);
-  Subscribe(fm::GetAppModuleModel(fm::kSecurityVerifyModelId),
+  Subscribe(fm::AppRuntimeModelOf(fm::kSecurityVerifyModelId),
             SecurityEvent::kQuerySecurityVerifyAlertResComplete,
             Bind(&JoinViewModel::OnEventOnQuerySecurityVerifyAlertResComplete), FROM_HERE);
 
@@ -287,7 +290,7 @@ void JoinViewModel::HandleAction(int32_t action, const Variant* param) {
     case kActionJoinWithPassword: {
       if (IsHitActionThreshold(kActionJoinWithPassword, param, kJoinWithPasswordThresholdMs)) break;
       RecordLastAction4Threshold(kActionJoinWithPassword);
-      auto auth = fm::GetAppModuleModel(fm::kAuthModelId);
+      auto auth = fm::AppRuntimeModelOf(fm::kAuthModelId);
       if (auth && auth->SyncCall(AuthCmd::kIsAuthenticated, nullptr, nullptr)) {
         ShowSelectJoinModeIfNeed(param);
       } else {

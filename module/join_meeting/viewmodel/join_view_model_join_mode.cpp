@@ -47,7 +47,7 @@ void BackToIdleAfterCancel(JoinViewModel& view_model) {
 }
 
 std::shared_ptr<framework::Model> SessionModel() {
-  return fm::GetAppModuleModel(fm::kMeetingSessionModelId);
+  return fm::AppRuntimeModelOf(fm::kMeetingSessionModelId);
 }
 
 }  // namespace

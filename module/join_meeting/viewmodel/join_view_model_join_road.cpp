@@ -262,7 +262,7 @@ void JoinViewModel::JoinMeeting(Variant params) {
   join_param_for_secondary_verify_ = params;
   params.Set("support_secondary_verify", true);
   Variant output = Variant::MakeMap();
-  auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
+  auto session = fm::AppRuntimeModelOf(fm::kMeetingSessionModelId);
   if (session && session->SyncCall(SessionCmd::kJoinMeeting, &params, &output)) {
     is_join_request_ = true;
     return;

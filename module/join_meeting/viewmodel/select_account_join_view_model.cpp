@@ -49,13 +49,14 @@ void SelectAccountJoinViewModel::InitState() {
 
 void SelectAccountJoinViewModel::OnViewAttached(const Variant* params) {
   StatefulViewModel::OnViewAttached(params);
+  if (!fm::HasAppRuntimeModelProvider()) return;
   // A second attach without a detach does not double the handlers.
   subscriptions_.Clear();
-  subscriptions_.Subscribe(fm::GetAppModuleModel(fm::kPreMeetingModelId),
+  subscriptions_.Subscribe(fm::AppRuntimeModelOf(fm::kPreMeetingModelId),
                            fm::pre_meeting::Event::kQueryPstnToMeetingComplete,
                            Bind(&SelectAccountJoinViewModel::OnQueryPstnToMeetingComplete),
                            FROM_HERE);
-  auto identity = fm::GetAppModuleModel(fm::kIdentityModelId);
+  auto identity = fm::AppRuntimeModelOf(fm::kIdentityModelId);
   subscriptions_.Subscribe(identity, fm::identity::Event::kRequestIdentityListFinished,
                            Bind(&SelectAccountJoinViewModel::OnEventRequestIdentityListFinished),
                            FROM_HERE);

@@ -252,6 +252,22 @@ TEST_F(JoinViewModelLifeCycleTest, ASecondAttachDoesNotDoubleTheSubscriptions) {
   EXPECT_EQ(host_.analytics().Count("join_view_query_meeting_info_complete"), reports_before + 1);
 }
 
+TEST_F(JoinViewModelLifeCycleTest, WithoutTheRuntimesModelProviderAttachSubscribesAndPublishesNothing) {
+  fm::SetAppRuntimeAvailable(false);
+  Attach();
+  fm::SetAppRuntimeAvailable(true);
+  EXPECT_EQ(AllPageSubscriptions(), 0u);
+  EXPECT_EQ(vm_->RecordedSubscriptionCount(), 0u);
+  EXPECT_EQ(Prop(page::kPropMicOnDefault), nullptr);
+  EXPECT_TRUE(states_.states.empty());
+  vm_->DetachView();
+  // The join call goes the same way: refused while the runtime is not there.
+  fm::SetAppRuntimeAvailable(false);
+  EXPECT_EQ(fm::AppRuntimeModelOf(fm::kMeetingSessionModelId), nullptr);
+  fm::SetAppRuntimeAvailable(true);
+  EXPECT_NE(fm::AppRuntimeModelOf(fm::kMeetingSessionModelId), nullptr);
+}
+
 TEST_F(JoinViewModelLifeCycleTest, MissingModelsAreSkipped) {
   host_.RemoveModel(fm::kRealNameVerifyModelId);
   host_.RemoveModel(fm::kLocalSettingModelId);
