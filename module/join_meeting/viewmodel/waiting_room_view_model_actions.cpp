@@ -39,7 +39,6 @@ constexpr uint32_t kTextAudioSubMenuItem = 0x3C98B860;
 constexpr uint32_t kTextNoCamera = 0x7FF426F2;
 
 constexpr int32_t kLeaveReasonCode = 1;
-constexpr int32_t kAppEventQuitMeeting = 96;
 constexpr int32_t kSettingTabAudio = 2;
 constexpr int32_t kSidebarPositionMain = 0;
 constexpr int32_t kSidebarPositionMember = 1;
@@ -131,7 +130,7 @@ void WaitingRoomViewModel::LeaveMeeting() {
 
 void WaitingRoomViewModel::QuitMeeting() {
   CallHost(fm::kMeetingSessionModelId, session::Cmd::kQuitMeeting, nullptr, nullptr);
-  Variant event{{"event_id", kAppEventQuitMeeting}};
+  Variant event{{"event_id", int32_t{fm::app_event::AppEventId::kQuitMeeting}}};
   CallHost(fm::kAppEventModelId, fm::app_event::Cmd::kPostAppEvent, &event, nullptr);
 }
 

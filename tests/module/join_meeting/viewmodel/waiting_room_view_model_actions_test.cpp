@@ -143,7 +143,8 @@ TEST_F(ActionsTest, AFailedLeaveQuitsAndHidesTheWaitingRoom) {
   EXPECT_EQ(Session().CallCount(session::Cmd::kQuitMeeting), 1u);
   auto posted = Calls(fm::kAppEventModelId, fm::app_event::Cmd::kPostAppEvent);
   ASSERT_EQ(posted.size(), 1u);
-  EXPECT_EQ(posted[0].input, (Variant{{"event_id", 96}}));
+  EXPECT_EQ(posted[0].input,
+            (Variant{{"event_id", int32_t{fm::app_event::AppEventId::kQuitMeeting}}}));
   EXPECT_EQ(PropOrNull(wr::kPropShow), (Variant{{"show", false}}));
 }
 

@@ -18,6 +18,8 @@ struct Cmd {
 // Ids of the app events posted with Cmd::kPostAppEvent.
 struct AppEventId {
   enum : int32_t {
+    // the waiting room's user quits the meeting
+    kQuitMeeting = 96,
     // the join page's view went away
     kJoinPageDetached = 111,
   };
