@@ -12,7 +12,6 @@
 #include "orvane_common/utils/analytics.h"
 #include "util/time.h"
 #include "viewmodel/select_join_mode_view_model_ids.h"
-#include "viewmodel/unsubscribe_priority_events.h"
 
 namespace join_meeting {
 
@@ -65,9 +64,8 @@ void SelectJoinModeViewModel::OnViewAttached(const Variant* params) {
   StatefulViewModel::OnViewAttached(params);
   // A second attach without a detach starts from a clean slate.
   ClearSubscriptions();
-  framework::ModelProviderBaseImpl* provider = AppRuntimeModelProvider();
-  if (!provider) return;
-  auto session = provider->ModelOf(fm::meeting_session::kModelId);
+  if (!fm::HasAppRuntimeModelProvider()) return;
+  auto session = fm::AppRuntimeModelOf(fm::meeting_session::kModelId);
   if (!session) return;
   std::weak_ptr<SelectJoinModeViewModel> weak = WeakSelf<SelectJoinModeViewModel>();
   auto bind = [weak](void (SelectJoinModeViewModel::*handler)(Variant*)) {
@@ -92,7 +90,7 @@ void SelectJoinModeViewModel::OnViewDetached() {
 void SelectJoinModeViewModel::ClearSubscriptions() {
   if (subscriptions_.empty()) return;
   subscriptions_.Clear();
-  if (auto session = AppRuntimeModelOf(fm::meeting_session::kModelId)) {
+  if (auto session = fm::AppRuntimeModelOf(fm::meeting_session::kModelId)) {
     RecordClearSubscribe(session, this);
   }
 }
