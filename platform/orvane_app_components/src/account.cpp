@@ -9,6 +9,7 @@ namespace orvane_common::utils::account {
 
 namespace {
 bool g_custom_nickname_saved = false;
+std::string g_local_custom_nickname;
 
 std::string& RiskyAccountUrl() {
   static std::string url = "https://orvane.example/account/verify";
@@ -18,6 +19,18 @@ std::string& RiskyAccountUrl() {
 
 bool IsCustomNicknameLocallySavedEnable() { return g_custom_nickname_saved; }
 void SetCustomNicknameLocallySavedEnable(bool enable) { g_custom_nickname_saved = enable; }
+
+void UpdateLocalCustomNicknameIfNeed(const base::variant::Variant& params, bool update_switch) {
+  if (!g_custom_nickname_saved || !params.IsMap()) return;
+  if (params.GetBool("custom_nickname_switch")) {
+    g_local_custom_nickname = params.GetString("nickname");
+  } else if (update_switch) {
+    g_local_custom_nickname.clear();
+  }
+}
+
+const std::string& LocalCustomNickname() { return g_local_custom_nickname; }
+void ClearLocalCustomNickname() { g_local_custom_nickname.clear(); }
 
 bool ShowRiskyAccountAlert(const char* text, size_t length, framework::UIViewModel* view_model,
                            std::function<void(int, std::string)> callback) {

@@ -16,6 +16,13 @@ bool IsCustomNicknameLocallySavedEnable();
 
 // Host side (off until set).
 void SetCustomNicknameLocallySavedEnable(bool enable);
+// Keeps |params|' "nickname" as this device's custom nickname when saving is enabled and
+// |params|' "custom_nickname_switch" is true; forgets it when the switch is off and
+// |update_switch| is true. |params| need not be a map.
+void UpdateLocalCustomNicknameIfNeed(const base::variant::Variant& params, bool update_switch);
+// Host side: the saved custom nickname, empty when none.
+const std::string& LocalCustomNickname();
+void ClearLocalCustomNickname();
 
 // The alert for an account the server holds risky: the host's text, a button that goes to
 // the account's verification page. |callback| gets (button code, address): the address

@@ -12,6 +12,8 @@ struct Cmd {
   enum : int32_t {
     // in: {"nickname"}; out: none
     kSaveNickname = 1,
+    // in: none; out: an array of earlier nicknames (strings), most recent first
+    kQueryNicknameHistory = 3,
   };
 };
 

@@ -10,8 +10,10 @@ inline constexpr int32_t kModelId = 508;
 // Command numbers of SyncCall and P2PCall, each with its input and output keys.
 struct Cmd {
   enum : int32_t {
-    // in: none; out: {"nickname", "app_uid", ...}
+    // in: none; out: {"nickname", "app_uid", "unique_id", ...}
     kQuerySelfUserInfo = 1,
+    // in: {"user_id", "nickname", "is_waiting_user"}; out: none
+    kModifyNickname = 15,
   };
 };
 
