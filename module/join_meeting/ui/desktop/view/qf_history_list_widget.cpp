@@ -79,9 +79,7 @@ void QFHistoryListWidget::SetupUI() {
   OVQtUiUtil::SetupQss(list_, QStringLiteral(":/qss/history_list_widget"), true);
   OVQtUiUtil::SetupQss(list_->verticalScrollBar(), QStringLiteral(":/qss/common_scroll_bar"), true);
 
-  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    if (item_clicked_callback_) item_clicked_callback_(list_->row(item), item);
-  });
+  history_list_functions_.Attach(this, list_, label_);
   label_->RegisterClickCallback([this] {
     if (clean_clicked_callback_) clean_clicked_callback_();
   });
@@ -89,17 +87,19 @@ void QFHistoryListWidget::SetupUI() {
 
 void QFHistoryListWidget::SetItemClickedCallback(
     std::function<void(int row, QListWidgetItem* item)> callback) {
-  item_clicked_callback_ = std::move(callback);
+  history_list_functions_.SetItemClickedCallback(std::move(callback));
 }
 
 void QFHistoryListWidget::SetCleanClickedCallback(std::function<void()> callback) {
   clean_clicked_callback_ = std::move(callback);
 }
 
-void QFHistoryListWidget::SetLabelText(const QString& text) { label_->setText(text); }
+void QFHistoryListWidget::SetLabelText(const QString& text) {
+  history_list_functions_.SetLabelText(text);
+}
 
 void QFHistoryListWidget::ApplyStyleSheet(const QString& qss) {
-  OVQtUiUtil::SetStyleSheet(this, qss);
+  history_list_functions_.ApplyStyleSheet(qss);
 }
 
 void QFHistoryListWidget::SetData(const Variant& items, int max_height) {

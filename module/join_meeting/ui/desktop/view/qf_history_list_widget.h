@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "base/variant/variant.h"
+#include "ui/desktop/view/history_list_functions.h"
 #include "widget_kit/qf_widget.h"
 
 class QFLabel;
@@ -65,7 +66,7 @@ class QFHistoryListWidget : public QFWidget {
 
   QListWidget* list_ = nullptr;
   QFLabel* label_ = nullptr;
-  std::function<void(int, QListWidgetItem*)> item_clicked_callback_;
+  HistoryListFunctions history_list_functions_;
   std::function<void()> clean_clicked_callback_;
 };
 
