@@ -1,5 +1,7 @@
 #include "widget_kit/check_box.h"
 
+#include "widget_kit/qt_ui_util.h"
+
 #include <QEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -82,3 +84,5 @@ void CheckBox::changeEvent(QEvent* event) {
     UpdateShownText();
   }
 }
+
+void CheckBox::UpdateQss(const QString& qss_path) { OVQtUiUtil::SetupQss(this, qss_path, false); }

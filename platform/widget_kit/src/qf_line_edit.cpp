@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 #include "widget_kit/custom_text_widgets.h"
 #include "widget_kit/qt_ui_util.h"
@@ -24,11 +25,33 @@ class FieldButton : public QAbstractButton {
     setAttribute(Qt::WA_Hover);
   }
 
+  // Images instead of the glyph; an empty |hover| or |press| falls back to |normal|.
+  void SetImages(const QString& normal, const QString& hover, const QString& press,
+                 const QSize& size) {
+    normal_ = normal;
+    hover_ = hover;
+    press_ = press;
+    if (size.isValid()) setFixedSize(size);
+    update();
+  }
+  const QString& normal_image() const { return normal_; }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool hot = underMouse() || isDown();
+    if (!normal_.isEmpty()) {
+      QString image = normal_;
+      if (isDown() && !press_.isEmpty()) {
+        image = press_;
+      } else if (underMouse() && !hover_.isEmpty()) {
+        image = hover_;
+      }
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.drawPixmap(rect(), QPixmap(image));
+      return;
+    }
     const QPointF c = QRectF(rect()).center();
     if (glyph_ == Glyph::kClear) {
       painter.setPen(Qt::NoPen);
@@ -62,6 +85,9 @@ class FieldButton : public QAbstractButton {
 
  private:
   Glyph glyph_;
+  QString normal_;
+  QString hover_;
+  QString press_;
 };
 
 }  // namespace
@@ -150,6 +176,19 @@ void QFLineEdit::SetArrowDownBtnVisible(bool visible) {
 }
 
 bool QFLineEdit::IsArrowDownBtnVisible() const { return arrow_button_ && arrow_visible_; }
+
+void QFLineEdit::SetArrowDownBtnImage(const QString& image, const QSize& size) {
+  if (arrow_button_) static_cast<FieldButton*>(arrow_button_)->SetImages(image, {}, {}, size);
+}
+
+QString QFLineEdit::ArrowDownBtnImage() const {
+  return arrow_button_ ? static_cast<FieldButton*>(arrow_button_)->normal_image() : QString();
+}
+
+void QFLineEdit::SetClearBtnImages(const QString& normal, const QString& hover,
+                                   const QString& press, const QSize& size) {
+  if (clear_button_) static_cast<FieldButton*>(clear_button_)->SetImages(normal, hover, press, size);
+}
 
 void QFLineEdit::OnUserEdit(const QString& text) { ReportChange(text); }
 

@@ -51,6 +51,10 @@ void OVQtUiUtil::SetStyleSheet(QWidget* widget, const QString& qss) {
   if (widget) widget->setStyleSheet(ResolveThemeTokens(qss));
 }
 
+void OVQtUiUtil::SetAccessibleName(QWidget* widget, const QString& name) {
+  if (widget) widget->setAccessibleName(name);
+}
+
 void OVQtUiUtil::SetFitScreenRectOverride(const QRect& rect) { FitScreenRectOverride() = rect; }
 
 QRect OVQtUiUtil::GetWidgetFitScreenRect(QWidget* widget) {

@@ -22,6 +22,8 @@ class CheckBox : public QCheckBox {
 
   void SetText(const QString& text, bool elide);
   void SetElidedText(const QString& text, Qt::TextElideMode mode);
+  // Replaces the box's style sheet with the one at |qss_path| (theme tokens resolved).
+  void UpdateQss(const QString& qss_path);
   // The whole text (text() may be elided).
   QString FullText() const { return elide_mode_ == Qt::ElideNone ? text() : full_text_; }
 

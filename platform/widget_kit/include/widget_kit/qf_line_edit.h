@@ -46,6 +46,13 @@ class QFLineEdit : public QFWidget {
   QAbstractButton* GetArrowDownButton() const { return arrow_button_; }
   void SetArrowDownBtnVisible(bool visible);
   bool IsArrowDownBtnVisible() const;
+  // The arrow button drawn with |image| (a file or resource path) at |size| instead of the
+  // kit's glyph; an invalid size keeps the button's size.
+  void SetArrowDownBtnImage(const QString& image, const QSize& size = QSize());
+  QString ArrowDownBtnImage() const;
+  // The clear button drawn with an image per state.
+  void SetClearBtnImages(const QString& normal, const QString& hover, const QString& press,
+                         const QSize& size = QSize());
 
  signals:
   void InputChanged(const QString& text);

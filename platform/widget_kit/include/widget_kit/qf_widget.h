@@ -10,4 +10,8 @@ class QFWidget : public QWidget {
  public:
   explicit QFWidget(QWidget* parent = nullptr);
   ~QFWidget() override;
+
+  // Keeps the window above others; a visible window stays visible.
+  void SetTopMost(bool top_most);
+  bool IsTopMost() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 };

@@ -18,6 +18,8 @@ class OVQtUiUtil {
   // Applies |qss| as |widget|'s whole style sheet with its theme tokens resolved; every
   // style string with tokens goes to Qt through here (or SetupQss, or QssSetter).
   static void SetStyleSheet(QWidget* widget, const QString& qss);
+  // The name screen readers (and UI tests) find the widget by; nothing for a null widget.
+  static void SetAccessibleName(QWidget* widget, const QString& name);
   // The available area of the screen |widget| is on (the primary screen without one).
   static QRect GetWidgetFitScreenRect(QWidget* widget);
   // Makes GetWidgetFitScreenRect answer |rect| whatever the screen (a null rect ends it),
