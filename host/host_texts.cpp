@@ -76,6 +76,15 @@ constexpr HostText kHostTexts[] = {
     {TextKind::kAsset,     0x980315C8, "Turn on my microphone"},
     {TextKind::kAsset,     0xAD69688F, "Clear history"},
     {TextKind::kLocalized, 0xB6E9582B, "Remember this name for future meetings"},
+    // Change-nickname page.
+    {TextKind::kAsset,     0xDC6B4D32, "Change your name"},
+    {TextKind::kAsset,     0xA5BBA758, "Enter a new name"},
+    {TextKind::kAsset,     0x1D333C59, "Recent names"},
+    {TextKind::kAsset,     0x05490944, "Cancel"},
+    {TextKind::kAsset,     0x3F9E2A88, "OK"},
+    {TextKind::kAsset,     0x513B410A, "Done"},
+    {TextKind::kAsset,     0x1D3F7B20, "The host no longer allows renaming."},
+    {TextKind::kLocalized, 0x4CFCFA26, "Enter a name first."},
     // Join page: the meeting-password dialog.
     {TextKind::kLocalized, 0x807DE3A5, "Enter Meeting Password"},
     {TextKind::kLocalized, 0x0B1D3AB7, "Meeting password"},

@@ -39,6 +39,7 @@ ScenarioUser UserOf(const Variant& user) {
   parsed.app_uid = user.GetString("app_uid");
   parsed.unique_id = user.GetString("unique_id", parsed.app_uid);
   parsed.authenticated = user.GetBool("authenticated");
+  parsed.save_custom_nickname = user.GetBool("save_custom_nickname");
   return parsed;
 }
 
@@ -90,6 +91,7 @@ ScenarioMeeting MeetingOf(const Variant& meeting) {
   parsed.join_result = meeting.GetInt32("join_result");
   parsed.join_error_msg = meeting.GetString("join_error_msg");
   parsed.multi_join_info = meeting.Get("multi_join_info");
+  parsed.creator_appid = meeting.GetString("creator_appid");
   return parsed;
 }
 
@@ -206,7 +208,9 @@ std::optional<Scenario> ParseScenario(std::string_view json, std::string* error)
       !CheckSection(*root, "switches", Variant::Kind::kMap, error) ||
       !CheckSection(*root, "settings", Variant::Kind::kMap, error) ||
       !CheckSection(*root, "history", Variant::Kind::kArray, error) ||
-      !CheckSection(*root, "identities", Variant::Kind::kMap, error)) {
+      !CheckSection(*root, "identities", Variant::Kind::kMap, error) ||
+      !CheckSection(*root, "nickname_history", Variant::Kind::kArray, error) ||
+      !CheckSection(*root, "promotion", Variant::Kind::kMap, error)) {
     return std::nullopt;
   }
 
@@ -260,6 +264,22 @@ std::optional<Scenario> ParseScenario(std::string_view json, std::string* error)
       codes.push_back(orvane_common::utils::string::RemoveWhiteSpace(code.StringRef()));
     }
     scenario.history = std::move(codes);
+  }
+  for (const Variant& name : root->Get("nickname_history").AsArray()) {
+    if (!name.IsString()) {
+      Fail(error, "nickname_history: an entry is not a text");
+      return std::nullopt;
+    }
+    scenario.nickname_history.push_back(name.StringRef());
+  }
+  if (const Variant& promotion = root->Get("promotion"); promotion.IsMap()) {
+    for (const auto& [key, value] : promotion.AsMap()) {
+      if (!value.IsString() && !value.IsInteger()) {
+        Fail(error, "promotion: \"" + key + "\" is neither a text nor a number");
+        return std::nullopt;
+      }
+    }
+    scenario.promotion = promotion;
   }
   return scenario;
 }

@@ -16,6 +16,8 @@ struct ScenarioUser {
   std::string app_uid;
   std::string unique_id;  // app_uid when the scenario gives none
   bool authenticated = false;
+  // Whether a custom nickname is kept on this device (the rename dialog's check box).
+  bool save_custom_nickname = false;
 };
 
 // How a meeting with a waiting room plays once joined: the wording and start time shown,
@@ -66,6 +68,8 @@ struct ScenarioMeeting {
   // A webinar's start in seconds since the epoch, and what its warm-up plays.
   uint64_t begin_time = 0;
   std::vector<ScenarioWarmupStep> warmup;
+  // The application that created the meeting; the promotion banner is asked for it.
+  std::string creator_appid;
 };
 
 // What the simulated host knows: the signed-in user, the meetings that exist, and
@@ -84,6 +88,11 @@ struct Scenario {
   base::variant::Variant identities;
   // Meeting codes of the code history, newest first; every meeting's code when absent.
   std::optional<std::vector<std::string>> history;
+  // The user's earlier nicknames, newest first.
+  std::vector<std::string> nickname_history;
+  // The promotion banner the configuration service answers, as the service's JSON fields
+  // ("banner_id", "activity_icon_normal", ...); null when the service answers nothing.
+  base::variant::Variant promotion;
 
   // The meeting of |code| (its meeting code or its personal code); spaces in the code
   // are ignored. Null when there is none.

@@ -5,11 +5,16 @@
 #include <QString>
 
 #include <filesystem>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <system_error>
 #include <vector>
 
+#include "base/json/json.h"
 #include "base/log/log.h"
 #include "base/threading/looper.h"
 #include "framework/module/app_model_ids.h"
@@ -18,6 +23,12 @@
 #include "framework/module/module_service.h"
 #include "orvane/chat_utils.h"
 #include "orvanesdk/storage_cache.h"
+#include "orvane/personalized_config_service.h"
+#include "orvane_common/utils/account.h"
+#include "util/stringhelp.h"
+
+// The host's own images; a static library's resources are registered by hand.
+static void InitHostResources() { Q_INIT_RESOURCE(orvane_host); }
 
 namespace orvane_host {
 
@@ -98,6 +109,7 @@ Variant MeetingItemOf(const ScenarioMeeting& meeting) {
   item.Set("need_password", meeting.kind == "password");
   item.Set("need_auth", meeting.kind == "password");
   if (!meeting.pmi_code.empty()) item.Set("pmi_code", meeting.pmi_code);
+  if (!meeting.creator_appid.empty()) item.Set("creator_appid", meeting.creator_appid);
   // The account may be in this meeting on another device: the page asks how to join.
   Variant multi_join_info = meeting.MultiJoinInfo();
   if (!multi_join_info.IsNull()) item.Set("multi_join_info", std::move(multi_join_info));
@@ -165,7 +177,6 @@ void SimulatedHost::Install() {
   }
 
   AnswerAuthorization(*models_[fm::kAuthModelId].script);
-  AnswerUserInfo(*models_[fm::kUserModelId].script);
   AnswerAccountProfile(*models_[fm::kAccountProfileModelId].script);
   AnswerConfigSwitch(*models_[fm::kRemoteConfigModelId].script);
   AnswerLocalSettings(*models_[fm::kLocalSettingModelId].script);
@@ -179,6 +190,10 @@ void SimulatedHost::Install() {
                        *models_[fm::kPreMeetingModelId].script);
   AnswerWebinarWarmup(models_[fm::kWebinarWarmupModelId]);
   AnswerDownload(models_[fm::kDownloadModelId]);
+  AnswerNicknames(*models_[fm::kUserModelId].script, *models_[fm::kNicknameHistoryModelId].script);
+  InstallPromotionService();
+  orvane_common::utils::account::SetCustomNicknameLocallySavedEnable(
+      scenario_->user.save_custom_nickname);
 
   // The scenario's fixed answers come last so a scenario can override any of the above.
   for (const auto& [model_id, commands] : scenario_->answers) {
@@ -207,6 +222,11 @@ void SimulatedHost::Uninstall() {
   if (orvanesdk::QueryConfigureService(&configure) && configure == &configure_service_) {
     orvanesdk::SetConfigureService(nullptr);
   }
+  if (promotion_service_ &&
+      orvane::PersonalizedConfigService::SharedInstance() == promotion_service_) {
+    orvane::PersonalizedConfigService::SetSharedInstance(nullptr);
+  }
+  promotion_service_.reset();
   for (const auto& [model_id, installed] : models_) {
     // Only ours: a test may have put its own model there meanwhile.
     if (fm::GetAppModuleModel(model_id) == installed.model) fm::UnregisterAppModuleModel(model_id);
@@ -232,18 +252,69 @@ void SimulatedHost::AnswerAuthorization(fm::HostModelScript& auth) {
   auth.SetAnswerValue(AuthCmd::kQueryAuthData, auth_data);
 }
 
-void SimulatedHost::AnswerUserInfo(fm::HostModelScript& user) {
-  Variant info = Variant::MakeMap();
-  info.Set("nickname", scenario_->user.nickname);
-  info.Set("app_uid", scenario_->user.app_uid);
-  info.Set("unique_id", scenario_->user.unique_id);
-  user.SetAnswerValue(UserCmd::kQuerySelfUserInfo, info);
-}
-
 void SimulatedHost::AnswerAccountProfile(fm::HostModelScript& profile) {
   // Where the join page asks for the signed-in user's name to pre-fill.
   profile.SetAnswerValue(AccountProfileCmd::kQueryAccountNickname,
                          Variant{{"nick_name", scenario_->user.nickname}});
+}
+
+void SimulatedHost::AnswerNicknames(fm::HostModelScript& user,
+                                    fm::HostModelScript& nickname_history) {
+  struct Nicknames {
+    std::string current;
+    std::vector<std::string> history;
+  };
+  auto names = std::make_shared<Nicknames>(Nicknames{scenario_->user.nickname,
+                                                     scenario_->nickname_history});
+  user.SetAnswer(fm::user::Cmd::kQuerySelfUserInfo,
+                 [names, scenario = scenario_](const Variant&, Variant* out) {
+                   if (out) {
+                     *out = Variant{{"nickname", names->current},
+                                    {"app_uid", scenario->user.app_uid},
+                                    {"unique_id", scenario->user.unique_id}};
+                   }
+                   return true;
+                 });
+  // The self user, with the nickname as renamed so far.
+  // {"user_id", "nickname", "is_waiting_user"}: the self user only, with a name.
+  user.SetAnswer(fm::user::Cmd::kModifyNickname,
+                 [names, scenario = scenario_](const Variant& input, Variant*) {
+                   const std::string nickname = input.GetString("nickname");
+                   if (nickname.empty() || input.GetString("user_id") != scenario->user.unique_id) {
+                     BASE_LOG(base::log::kLevelWarning) << "rename refused";
+                     return false;
+                   }
+                   names->current = nickname;
+                   auto& history = names->history;
+                   history.erase(std::remove(history.begin(), history.end(), nickname),
+                                 history.end());
+                   history.insert(history.begin(), nickname);
+                   BASE_LOG(base::log::kLevelInfo)
+                       << "renamed to " << util::convert::ConvertSensitiveMask(nickname)
+                       << (input.GetBool("is_waiting_user") ? " in the waiting room" : "");
+                   return true;
+                 });
+  nickname_history.SetAnswer(fm::nickname_history::Cmd::kQueryNicknameHistory,
+                             [names](const Variant&, Variant* out) {
+                               if (out) {
+                                 *out = Variant::MakeArray();
+                                 for (const auto& name : names->history) out->Append(name);
+                               }
+                               return true;
+                             });
+}
+
+void SimulatedHost::InstallPromotionService() {
+  if (scenario_->promotion.IsNull()) return;
+  auto answer = std::make_shared<ORVANE_CGI::Result>(
+      ORVANE_CGI::Result{200, 0, base::json::VariantToJson(scenario_->promotion)});
+  promotion_service_ = std::make_shared<orvane::PersonalizedConfigService>(
+      [answer](const orvanesdk::plugin::QueryPromotionConfigParams& params)
+          -> const ORVANE_CGI::Result* {
+        BASE_LOG(base::log::kLevelInfo) << "promotion asked for " << params.creator_app_id;
+        return params.creator_app_id.empty() ? nullptr : answer.get();
+      });
+  orvane::PersonalizedConfigService::SetSharedInstance(promotion_service_);
 }
 
 void SimulatedHost::AnswerConfigSwitch(fm::HostModelScript& remote_config) {
@@ -653,6 +724,22 @@ bool WritePlaceholderPicture(const std::string& path) {
   return image.save(QString::fromStdString(path), "PNG");
 }
 
+// The host's own picture that the address names by its file name (the promotion icons),
+// else the placeholder.
+bool WriteDownloadedPicture(const std::string& url, const std::string& path) {
+  const QString shipped = QString::fromLatin1(SimulatedHost::kShippedImagesPrefix) +
+                          QFileInfo(QUrl(QString::fromStdString(url)).path()).fileName();
+  if (!QFile::exists(shipped)) return WritePlaceholderPicture(path);
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+  const QString target = QString::fromStdString(path);
+  QFile::remove(target);
+  if (!QFile::copy(shipped, target)) return false;
+  // Copies out of the resources are read-only; a later download replaces the file.
+  return QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                           QFile::ReadOther);
+}
+
 bool IsInside(const std::string& path, const std::string& folder) {
   if (folder.empty()) return false;
   std::error_code error;
@@ -720,8 +807,9 @@ void SimulatedHost::AnswerWebinarWarmup(const Installed& warmup) {
 }
 
 void SimulatedHost::AnswerDownload(const Installed& download) {
+  InitHostResources();
   std::weak_ptr<fm::HostModelScript> weak_script = download.script;
-  // Pictures are "downloaded" as a placeholder, and only into the image cache.
+  // Pictures are "downloaded" (a shipped one or a placeholder), and only into the image cache.
   download.script->SetAnswer(
       DownloadCmd::kDownloadFile, [weak_script](const Variant& input, Variant*) {
         const std::string url = input.GetString("url");
@@ -732,7 +820,7 @@ void SimulatedHost::AnswerDownload(const Installed& download) {
         if (url.empty() || !IsInside(path, folder)) {
           BASE_LOG(base::log::kLevelWarning) << "simulated download refused outside " << folder;
           code = 2;
-        } else if (!WritePlaceholderPicture(path)) {
+        } else if (!WriteDownloadedPicture(url, path)) {
           code = 1;
         }
         base::threading::LooperThread::MainLooper()->PostDelayedTask(

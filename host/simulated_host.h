@@ -10,6 +10,10 @@
 #include "orvanesdk/configure_service.h"
 #include "orvanesdk/meeting_service.h"
 
+namespace orvane {
+class PersonalizedConfigService;
+}
+
 namespace orvane_host {
 
 namespace internal {
@@ -38,6 +42,9 @@ class SimulatedHost {
   static constexpr int kIdentityRefreshDelayMs = 100;
   // How long the simulated picture download takes before its report arrives.
   static constexpr int kDownloadDelayMs = 100;
+  // Where the pictures a download "fetches" are: the file name of the address picks one;
+  // any other address gets a placeholder.
+  static constexpr char kShippedImagesPrefix[] = ":/host/promotion/";
 
   explicit SimulatedHost(Scenario scenario);
   ~SimulatedHost();  // uninstalls
@@ -64,7 +71,6 @@ class SimulatedHost {
 
   // One function per area answered in code.
   void AnswerAuthorization(framework::module::HostModelScript& auth);
-  void AnswerUserInfo(framework::module::HostModelScript& user);
   void AnswerAccountProfile(framework::module::HostModelScript& profile);
   void AnswerConfigSwitch(framework::module::HostModelScript& remote_config);
   void AnswerLocalSettings(framework::module::HostModelScript& settings);
@@ -87,12 +93,16 @@ class SimulatedHost {
                             framework::module::HostModelScript& pre_meeting);
   void AnswerWebinarWarmup(const Installed& warmup);
   void AnswerDownload(const Installed& download);
+  void AnswerNicknames(framework::module::HostModelScript& user,
+                       framework::module::HostModelScript& nickname_history);
+  void InstallPromotionService();
 
   // Shared with answers that outlive this object in posted tasks.
   std::shared_ptr<const Scenario> scenario_;
   std::map<int32_t, Installed> models_;
   orvanesdk::ScriptedMeetingService meeting_service_;
   orvanesdk::ScriptedConfigureService configure_service_;
+  std::shared_ptr<orvane::PersonalizedConfigService> promotion_service_;
 };
 
 // "100100100" -> "100 100 100": the code as the client shows it.
