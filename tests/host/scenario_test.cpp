@@ -150,6 +150,10 @@ TEST(ScenarioTest, RejectsMalformedScenarios) {
        "a step that does two things"},
       {R"({"meetings": [{"warmup": [{"after_ms": 0, "state": "1"}]}]})", "a state not a number"},
       {R"({"meetings": [{"warmup": [{"after_ms": 0, "state": 101}]}]})", "a state out of range"},
+      {R"({"nickname_history": "Alex"})", "nickname history not an array"},
+      {R"({"nickname_history": ["Alex", 7]})", "a nickname not a text"},
+      {R"({"promotion": ["x"]})", "promotion not an object"},
+      {R"({"promotion": {"activity_icon_normal": {"url": "x"}}})", "a banner field neither text nor number"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -1,8 +1,10 @@
 #include "host/simulated_host.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QFile>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -18,6 +20,8 @@
 #include "framework/module/module_service.h"
 #include "orvanesdk/meeting_service.h"
 #include "orvanesdk/storage_cache.h"
+#include "orvane/personalized_config_service.h"
+#include "base/json/json.h"
 
 namespace orvane_host {
 namespace {
@@ -643,6 +647,107 @@ TEST(SimulatedHostOtherDeviceTest, AMeetingJoinedElsewhereAsksForTheJoinMode) {
   ASSERT_NE(session, nullptr);
   Variant answer{{"join_meeting_type", 1}};
   EXPECT_TRUE(session->SyncCall(SessionCmd::kAnswerSelectJoinMode, &answer, nullptr));
+}
+
+
+constexpr const char* kRenameScenario = R"({
+  "user": {"nickname": "Alex Morgan", "app_uid": "u-1001", "authenticated": true},
+  "meetings": [
+    {"meeting_code": "400400400", "meeting_id": 4004, "subject": "Interview",
+     "kind": "waiting_room", "creator_appid": "orvane-desktop"}
+  ],
+  "nickname_history": ["Alex M.", "A. Morgan"],
+  "promotion": {"banner_id": 3001, "banner_name": "Pro trial",
+                "activity_icon_normal": "https://cdn.example/promo/gift_normal.png",
+                "activity_icon_click": "https://cdn.example/promo/missing.png"}
+})";
+
+class SimulatedHostRenameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cache_ = QDir::temp().filePath(QStringLiteral("orvane_host_test_cache/images")).toStdString();
+    QDir(QString::fromStdString(cache_)).removeRecursively();
+    orvanesdk::utils::storage::cache::SetImagesStoragePath(cache_);
+    host_.Install();
+  }
+  void TearDown() override {
+    host_.Uninstall();
+    orvanesdk::utils::storage::cache::SetImagesStoragePath(std::string());
+  }
+  std::shared_ptr<framework::Model> Model(int32_t id) { return fm::GetAppModuleModel(id); }
+  Variant History() {
+    Variant out;
+    Model(fm::nickname_history::kModelId)
+        ->SyncCall(fm::nickname_history::Cmd::kQueryNicknameHistory, nullptr, &out);
+    return out;
+  }
+
+  std::string cache_;
+  SimulatedHost host_{ParsedScenario(kRenameScenario)};
+};
+
+TEST_F(SimulatedHostRenameTest, ARenameChangesTheNicknameAndLeadsTheHistory) {
+  EXPECT_EQ(History(), (Variant{Variant::Array{"Alex M.", "A. Morgan"}}));
+  auto user = Model(fm::user::kModelId);
+  Variant rename{{"user_id", "u-1001"}, {"nickname", "A. Morgan"}, {"is_waiting_user", true}};
+  EXPECT_TRUE(user->SyncCall(fm::user::Cmd::kModifyNickname, &rename, nullptr));
+  Variant info;
+  user->SyncCall(fm::user::Cmd::kQuerySelfUserInfo, nullptr, &info);
+  EXPECT_EQ(info.GetString("nickname"), "A. Morgan");
+  EXPECT_EQ(History(), (Variant{Variant::Array{"A. Morgan", "Alex M."}}));
+
+  // Another user's id, or no name, renames nobody.
+  Variant other{{"user_id", "someone"}, {"nickname", "X"}};
+  Variant empty{{"user_id", "u-1001"}, {"nickname", ""}};
+  EXPECT_FALSE(user->SyncCall(fm::user::Cmd::kModifyNickname, &other, nullptr));
+  EXPECT_FALSE(user->SyncCall(fm::user::Cmd::kModifyNickname, &empty, nullptr));
+  user->SyncCall(fm::user::Cmd::kQuerySelfUserInfo, nullptr, &info);
+  EXPECT_EQ(info.GetString("nickname"), "A. Morgan");
+}
+
+TEST_F(SimulatedHostRenameTest, APromotionIconsAddressHandsOutTheShippedPicture) {
+  std::vector<Variant> reports;
+  auto download = Model(fm::download::kModelId);
+  download->Subscribe(fm::download::Event::kDownloadFinish, this,
+                      [&reports](Variant* payload) { reports.push_back(*payload); });
+  const std::string icon = cache_ + "/icon.png";
+  const std::string other = cache_ + "/other.png";
+  Variant shipped{{"url", "https://cdn.example/promo/gift_normal.png"}, {"path", icon}};
+  Variant unknown{{"url", "https://cdn.example/promo/missing.png"}, {"path", other}};
+  EXPECT_TRUE(download->SyncCall(fm::download::Cmd::kDownloadFile, &shipped, nullptr));
+  EXPECT_TRUE(download->SyncCall(fm::download::Cmd::kDownloadFile, &unknown, nullptr));
+  ASSERT_TRUE(RunUntil([&] { return reports.size() >= 2; }));
+  EXPECT_EQ(reports[0].GetInt32("code"), 0);
+  EXPECT_EQ(reports[1].GetInt32("code"), 0);
+  QFile copy(QString::fromStdString(icon));
+  QFile original(QString::fromLatin1(SimulatedHost::kShippedImagesPrefix) + "gift_normal.png");
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), original.readAll());
+  // Any other address still gets the placeholder picture.
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(other)));
+  // A second download over the first replaces it.
+  EXPECT_TRUE(download->SyncCall(fm::download::Cmd::kDownloadFile, &shipped, nullptr));
+  ASSERT_TRUE(RunUntil([&] { return reports.size() >= 3; }));
+  EXPECT_EQ(reports[2].GetInt32("code"), 0);
+  download->Unsubscribe(this);
+}
+
+TEST_F(SimulatedHostRenameTest, TheServiceAnswersTheBannerForACreatorApplication) {
+  auto service = orvane::PersonalizedConfigService::SharedInstance();
+  ASSERT_NE(service, nullptr);
+  std::vector<std::string> bodies;
+  orvanesdk::plugin::QueryPromotionConfigParams params;
+  params.creator_app_id = "orvane-desktop";
+  service->GetPromotionConfig(params, [&bodies](const ORVANE_CGI::Result* result) {
+    bodies.push_back(result->body);
+  });
+  ASSERT_TRUE(RunUntil([&] { return !bodies.empty(); }));
+  auto banner = base::json::ParseToVariant(bodies[0]);
+  ASSERT_TRUE(banner);
+  EXPECT_EQ(banner->GetString("banner_name"), "Pro trial");
+  host_.Uninstall();
+  EXPECT_EQ(orvane::PersonalizedConfigService::SharedInstance(), nullptr);
 }
 
 }  // namespace
