@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -83,6 +84,9 @@ void UsernameHistoryListWidget::SetupUI() {
                      "ov_color_background_senary;}QListWidget::item {border: none; padding: 0px; "
                      "font-size: 12px;}QListWidget::item:hover {border-radius: 4px; "
                      "background-color: ov_color_background_secondary; font-size: 12px;}"));
+  // The slim scroll bar of the meeting-code history.
+  OVQtUiUtil::SetupQss(list_widget_->verticalScrollBar(), QStringLiteral(":/qss/common_scroll_bar"),
+                       true);
   layout->addWidget(list_widget_);
   history_list_functions_.Attach(this, list_widget_, title_label_);
 }
