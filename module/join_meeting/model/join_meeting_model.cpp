@@ -39,23 +39,32 @@ JoinMeetingModel::~JoinMeetingModel() = default;
 
 void JoinMeetingModel::Init() {
   framework::ModelImpl::Init();
-  framework::ModelProviderBaseImpl* provider = AppRuntimeModelProvider();
-  if (!provider) return;
-  auto download = provider->ModelOf(fm::download::kModelId);
-  if (!download) return;
-  std::weak_ptr<framework::Model> weak = weak_from_this();
-  subscriptions_.Subscribe(
-      download, fm::download::Event::kDownloadFinish,
-      [weak](Variant* payload) {
-        if (auto self = weak.lock()) static_cast<JoinMeetingModel*>(self.get())->OnEventDownloadFinish(payload);
-      },
-      FROM_HERE);
+  SubscribeDownloadFinish();
 }
 
 void JoinMeetingModel::UnInit() {
   // The download model outlives this one: its reports must not reach a model that is gone.
   subscriptions_.Clear();
+  download_model_.reset();
   framework::ModelImpl::UnInit();
+}
+
+void JoinMeetingModel::SubscribeDownloadFinish() {
+  framework::ModelProviderBaseImpl* provider = AppRuntimeModelProvider();
+  if (!provider) return;
+  auto download = provider->ModelOf(fm::download::kModelId);
+  if (!download || download_model_.lock() == download) return;
+  subscriptions_.Clear();
+  download_model_ = download;
+  std::weak_ptr<framework::Model> weak = weak_from_this();
+  subscriptions_.Subscribe(
+      download, fm::download::Event::kDownloadFinish,
+      [weak](Variant* payload) {
+        if (auto self = weak.lock()) {
+          static_cast<JoinMeetingModel*>(self.get())->OnEventDownloadFinish(payload);
+        }
+      },
+      FROM_HERE);
 }
 
 bool JoinMeetingModel::SyncCall(int32_t cmd, const Variant*, Variant*) {
@@ -65,6 +74,9 @@ bool JoinMeetingModel::SyncCall(int32_t cmd, const Variant*, Variant*) {
 }
 
 void JoinMeetingModel::InvokeCallQueryPromotionConfig() {
+  // This model lives as long as the process; a host that replaced its download model since
+  // (a restarted sample host) is followed here, so the icons' reports reach the model.
+  SubscribeDownloadFinish();
   orvanesdk::plugin::QueryPromotionConfigParams params;
   params.scene = kPromotionScene;
   auto session = fm::GetAppModuleModel(fm::meeting_session::kModelId);

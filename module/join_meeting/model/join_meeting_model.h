@@ -40,6 +40,8 @@ class JoinMeetingModel : public framework::ModelImpl {
   const base::variant::Variant& banner() const { return banner_; }
 
  private:
+  // Subscribes to the host's current download model, once.
+  void SubscribeDownloadFinish();
   void InvokeCallQueryPromotionConfig();
   void OnPromotionConfigReply(const ORVANE_CGI::Result& result);
   void OnEventDownloadFinish(base::variant::Variant* payload);
@@ -53,6 +55,7 @@ class JoinMeetingModel : public framework::ModelImpl {
   // Icon address to the suffixes of the banner keys it fills ("", "_hover", "_click"): one
   // address may serve several icons.
   std::unordered_map<std::string, std::set<std::string>> icon_key_suffixes_;
+  std::weak_ptr<framework::Model> download_model_;
   framework::Subscriptions subscriptions_{this};
 };
 

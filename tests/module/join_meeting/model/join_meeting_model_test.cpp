@@ -242,6 +242,14 @@ TEST_F(JoinMeetingModelTest, AfterUnInitReportsReachNothing) {
   model_.reset();
 }
 
+TEST_F(JoinMeetingModelTest, AQueryFollowsADownloadModelTheHostReplaced) {
+  host_.RemoveModel(fm::download::kModelId);
+  Download();  // a new one
+  Query(Body(Banner({{"activity_icon_normal", "n.png"}})));
+  Finish("n.png");
+  EXPECT_EQ(fired_.size(), 1u);
+}
+
 TEST_F(JoinMeetingModelTest, AReplyAfterTheModelIsGoneDoesNothing) {
   replies_.push_back(ORVANE_CGI::Result{200, 0, Body(Banner({{"activity_icon_normal", "n.png"}}))});
   model_->SyncCall(JoinMeetingModel::kInvokeCallQueryPromotionConfig, nullptr, nullptr);
