@@ -48,7 +48,7 @@ void UserChangeNameViewModel::OnViewAttached(const Variant* params) {
     auto session = provider->ModelOf(fm::meeting_session::kModelId);
     subscriptions_.Subscribe(session, fm::meeting_session::Event::kJoinMeetingComplete,
                              Bind(&UserChangeNameViewModel::OnCloseEvent), FROM_HERE);
-    subscriptions_.Subscribe(session, fm::meeting_session::Event::kCloseChangeNicknamePage,
+    subscriptions_.Subscribe(session, fm::meeting_session::Event::kMeetingEvent2,
                              Bind(&UserChangeNameViewModel::OnCloseEvent), FROM_HERE);
   }
   UpdateUiData();

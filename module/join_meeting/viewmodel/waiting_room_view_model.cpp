@@ -9,6 +9,7 @@
 #include "runtime/join_meeting_module_runtime.h"
 #include "viewmodel/waiting_room_view_model_ids.h"
 #include "viewmodel/waiting_room_view_model_internal.h"
+#include "viewmodel/waiting_user_ids.h"
 
 namespace join_meeting {
 
@@ -219,18 +220,7 @@ void WaitingRoomViewModel::ShowWaitingRoom(bool show) {
   ReportWaitingRoomVisibility(show);
 }
 
-std::string WaitingRoomViewModel::GetMeetingId() {
-  auto model = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
-  if (!model) return "0";
-  Variant answer;
-  uint64_t meeting_id = 0;
-  if (model->SyncCall(session::Cmd::kQueryMeetingId, nullptr, &answer)) {
-    meeting_id = answer.GetUint64("meeting_id");
-  }
-  BASE_LOG(base::log::kLevelDebug) << "get waiting room info: "
-                                   << framework::VariantToString(answer);
-  return std::to_string(meeting_id);
-}
+std::string WaitingRoomViewModel::GetMeetingId() { return join_meeting::GetMeetingId(); }
 
 void WaitingRoomViewModel::HandleAction(int32_t action, const Variant* param) {
   switch (action) {

@@ -6,6 +6,7 @@
 #include "base/variant/variant.h"
 #include "framework/module/app_model_ids.h"
 #include "framework/module/module_service.h"
+#include "viewmodel/waiting_user_ids.h"
 
 // Shared by the sources of the waiting-room view model only.
 namespace join_meeting::waiting_room::internal {
@@ -25,12 +26,8 @@ inline bool IsZhCnLanguage(const std::string& language) {
   return language.empty() || language == "zh-cn";
 }
 
-// The self user's "app_uid"; empty when the host has none.
-inline std::string GetAppUid() {
-  base::variant::Variant user;
-  CallHost(fm::kUserModelId, fm::user::Cmd::kQuerySelfUserInfo, nullptr, &user);
-  return user.GetString("app_uid");
-}
+// The self user's "app_uid", shared with the change-nickname page.
+using join_meeting::GetAppUid;
 
 inline const char* Flag(bool value) { return value ? "1" : "0"; }
 

@@ -4,6 +4,7 @@
 #include "base/variant/variant.h"
 #include "framework/module/app_model_ids.h"
 #include "framework/module/module_service.h"
+#include "framework/variant_helpers.h"
 
 namespace join_meeting {
 
@@ -26,7 +27,7 @@ std::string GetMeetingId() {
   if (session->SyncCall(fm::meeting_session::Cmd::kQueryMeetingId, nullptr, &out)) {
     meeting_id = out.GetUint64("meeting_id");
   }
-  BASE_LOG(base::log::kLevelDebug) << "get waiting room info: " << out;
+  BASE_LOG(base::log::kLevelDebug) << "get waiting room info: " << framework::VariantToString(out);
   return std::to_string(meeting_id);
 }
 

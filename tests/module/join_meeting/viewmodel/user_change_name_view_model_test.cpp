@@ -223,15 +223,15 @@ TEST_F(UserChangeNameViewModelTest, CancelAndMeetingEventsClose) {
   Attach();
   vm_->Handle(page::kActionClickCancel, nullptr);
   Session().Fire(fm::meeting_session::Event::kJoinMeetingComplete, Variant{{"result", 0}});
-  Session().Fire(fm::meeting_session::Event::kCloseChangeNicknamePage);
+  Session().Fire(fm::meeting_session::Event::kMeetingEvent2);
   EXPECT_EQ(Pops(), 3u);
   vm_->DetachView();
-  Session().Fire(fm::meeting_session::Event::kCloseChangeNicknamePage);
+  Session().Fire(fm::meeting_session::Event::kMeetingEvent2);
   EXPECT_EQ(Pops(), 3u);
 }
 
 TEST_F(UserChangeNameViewModelTest, ForbiddenRenamingClosesTwoSecondsAfterTheLastEvent) {
-  orvane_common::utils::timer::ManualTimerClock clock;
+  orvane_common::utils::timer::testing::ManualTimers clock;
   Attach();
   orvane_common::utils::meetingsettings::SetAllowRenaming(false);
   Setting().Fire(fm::meeting_setting::Event::kMeetingSettingUpdate,
@@ -251,7 +251,7 @@ TEST_F(UserChangeNameViewModelTest, ForbiddenRenamingClosesTwoSecondsAfterTheLas
 }
 
 TEST_F(UserChangeNameViewModelTest, SettingEventsThatDoNotForbidAreIgnored) {
-  orvane_common::utils::timer::ManualTimerClock clock;
+  orvane_common::utils::timer::testing::ManualTimers clock;
   Attach();
   // Without the key nothing is read, even while renaming is forbidden.
   orvane_common::utils::meetingsettings::SetAllowRenaming(false);
@@ -266,7 +266,7 @@ TEST_F(UserChangeNameViewModelTest, SettingEventsThatDoNotForbidAreIgnored) {
 }
 
 TEST_F(UserChangeNameViewModelTest, DetachEndsThePendingClose) {
-  orvane_common::utils::timer::ManualTimerClock clock;
+  orvane_common::utils::timer::testing::ManualTimers clock;
   Attach();
   orvane_common::utils::meetingsettings::SetAllowRenaming(false);
   Setting().Fire(fm::meeting_setting::Event::kMeetingSettingUpdate,

@@ -58,7 +58,7 @@ struct Event {
   enum : int32_t {
     // {"result", "meeting_id", "meeting_code", ...}
     kJoinMeetingComplete = 1,
-    // payload not read by this module
+    // payload not read by this module; the change-nickname page closes on it
     kMeetingEvent2 = 2,
     // {"result", "meeting_id"}
     kDissolveComplete = 3,
