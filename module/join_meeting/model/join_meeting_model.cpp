@@ -11,7 +11,6 @@
 #include "orvane_common/utils/download.h"
 #include "orvanesdk/plugin/query_promotion_config_params.h"
 #include "orvanesdk/storage_cache.h"
-#include "viewmodel/unsubscribe_priority_events.h"
 
 namespace join_meeting {
 
@@ -50,9 +49,7 @@ void JoinMeetingModel::UnInit() {
 }
 
 void JoinMeetingModel::SubscribeDownloadFinish() {
-  framework::ModelProviderBaseImpl* provider = AppRuntimeModelProvider();
-  if (!provider) return;
-  auto download = provider->ModelOf(fm::download::kModelId);
+  auto download = fm::AppRuntimeModelOf(fm::download::kModelId);
   if (!download || download_model_.lock() == download) return;
   subscriptions_.Clear();
   download_model_ = download;

@@ -13,7 +13,7 @@
 #include "orvane_common/utils/string_utils.h"
 #include "util/stringhelp.h"
 #include "viewmodel/bool_config.h"
-#include "viewmodel/unsubscribe_priority_events.h"
+#include "viewmodel/join_meeting_pages.h"
 #include "viewmodel/user_change_name_view_model_ids.h"
 #include "viewmodel/waiting_user_ids.h"
 
@@ -39,13 +39,13 @@ framework::EventHandler UserChangeNameViewModel::Bind(Handler handler) {
 
 void UserChangeNameViewModel::OnViewAttached(const Variant* params) {
   StatefulViewModel::OnViewAttached(params);
-  if (framework::ModelProviderBaseImpl* provider = AppRuntimeModelProvider()) {
+  if (fm::HasAppRuntimeModelProvider()) {
     subscriptions_.Clear();
-    subscriptions_.Subscribe(provider->ModelOf(fm::meeting_setting::kModelId),
+    subscriptions_.Subscribe(fm::AppRuntimeModelOf(fm::meeting_setting::kModelId),
                              fm::meeting_setting::Event::kMeetingSettingUpdate,
                              Bind(&UserChangeNameViewModel::OnMeetingSettingEventUpdate),
                              FROM_HERE);
-    auto session = provider->ModelOf(fm::meeting_session::kModelId);
+    auto session = fm::AppRuntimeModelOf(fm::meeting_session::kModelId);
     subscriptions_.Subscribe(session, fm::meeting_session::Event::kJoinMeetingComplete,
                              Bind(&UserChangeNameViewModel::OnCloseEvent), FROM_HERE);
     subscriptions_.Subscribe(session, fm::meeting_session::Event::kMeetingEvent2,
@@ -199,7 +199,7 @@ void UserChangeNameViewModel::SetInputHistoryName(const std::string& name) {
 }
 
 void UserChangeNameViewModel::ClosePage() {
-  fm::Navigator::Of(context(), framework::kPageStackOwn).Pop(Variant(page::kPageUri));
+  fm::Navigator::Of(context(), framework::kPageStackOwn).Pop(Variant(kUserChangeNicknamePageUri));
 }
 
 }  // namespace join_meeting

@@ -5,8 +5,6 @@
 // What the change-nickname page and its view model say to each other.
 namespace join_meeting::user_change_name_page {
 
-inline constexpr char kPageUri[] = "orvane://page/user_change_nickname";
-
 // Properties.
 inline constexpr int32_t kPropUiData = 588286;               // map, the UI record below
 inline constexpr int32_t kPropHistoryListVisible = 740943;   // bool

@@ -11,6 +11,7 @@
 #include "orvane_common/utils/meeting_settings.h"
 #include "orvane_common/utils/timer.h"
 #include "support/scripted_host.h"
+#include "viewmodel/join_meeting_pages.h"
 #include "viewmodel/user_change_name_view_model_ids.h"
 #include "viewmodel/waiting_user_ids.h"
 
@@ -142,7 +143,7 @@ TEST_F(UserChangeNameViewModelTest, CompleteRenamesTheWaitingUserFilteredAndClos
                                       {"is_waiting_user", true}}));
   auto pops = host_.navigator().CallsOf("Pop");
   ASSERT_EQ(pops.size(), 1u);
-  EXPECT_EQ(pops[0].value, Variant(page::kPageUri));
+  EXPECT_EQ(pops[0].value, Variant(join_meeting::kUserChangeNicknamePageUri));
   EXPECT_EQ(pops[0].stack, 1);
 }
 
