@@ -80,6 +80,8 @@ void QFHistoryListWidget::SetupUI() {
   OVQtUiUtil::SetupQss(list_->verticalScrollBar(), QStringLiteral(":/qss/common_scroll_bar"), true);
 
   history_list_functions_.Attach(this, list_, label_);
+  connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+          [this] { UpdateRowWidgets(); });
   label_->RegisterClickCallback([this] {
     if (clean_clicked_callback_) clean_clicked_callback_();
   });
@@ -107,26 +109,64 @@ void QFHistoryListWidget::SetData(const Variant& items, int max_height) {
   const int n = static_cast<int>(rows.size());
   const int content_height = n * kRowHeight + label_->height() + 2 * kMargin;
   const bool scrolls = content_height > max_height;
-  const QSize row_size(width() - 2 * kMargin - (scrolls ? kScrollBarRoom : 0), kRowHeight);
+  row_size_ = QSize(width() - 2 * kMargin - (scrolls ? kScrollBarRoom : 0), kRowHeight);
 
   list_->clear();
+  rows_with_widget_.clear();
+  subjects_.clear();
+  subjects_.reserve(n);
   for (const Variant& row : rows) {
-    const QString code = QString::fromStdString(row.GetString("meeting_code"));
-    const QString masked = QString::fromStdString(row.GetString("meeting_code_by_mask"));
-    const QString subject = QString::fromStdString(row.GetString("subject"));
-    auto* row_widget = new QFHistoryListItemWidget(list_);
-    row_widget->resize(row_size);
-    row_widget->SetTexts(subject, masked);
+    // Filled before it joins the list, so no change is reported per field.
     auto* item = new QListWidgetItem();
-    item->setSizeHint(row_size);
-    item->setData(Qt::AccessibleTextRole, masked);
-    item->setData(Qt::UserRole, code);
+    item->setSizeHint(row_size_);
+    item->setData(Qt::AccessibleTextRole,
+                  QString::fromStdString(row.GetString("meeting_code_by_mask")));
+    item->setData(Qt::UserRole, QString::fromStdString(row.GetString("meeting_code")));
     item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
     list_->addItem(item);
-    list_->setItemWidget(item, row_widget);
+    subjects_.append(QString::fromStdString(row.GetString("subject")));
   }
   list_->setFocus(Qt::OtherFocusReason);
   setFixedSize(width(), std::min(content_height, max_height));
+  UpdateRowWidgets();
+}
+
+void QFHistoryListWidget::UpdateRowWidgets() {
+  const int count = list_->count();
+  if (count == 0) return;
+  // The list fills the popup above the clean row; its rows are all one height, one per line.
+  const int view_height = std::max(0, height() - 2 * kMargin - label_->height());
+  const int top = list_->verticalScrollBar()->value();
+  const int first_in_view = std::clamp(top / kRowHeight, 0, count - 1);
+  const int last_in_view =
+      std::clamp((top + std::max(view_height, 1) - 1) / kRowHeight, first_in_view, count - 1);
+  const int ahead = std::max(kRowsAhead, last_in_view - first_in_view + 1);
+  const int first = std::max(0, first_in_view - ahead);
+  const int last = std::min(count - 1, last_in_view + ahead);
+
+  // Far rows first, so the widgets kept stay few however far the list is scrolled.
+  const int keep_first = first_in_view - 3 * ahead;
+  const int keep_last = last_in_view + 3 * ahead;
+  std::vector<int> kept;
+  kept.reserve(rows_with_widget_.size());
+  for (int row : rows_with_widget_) {
+    if (row < keep_first || row > keep_last) {
+      list_->removeItemWidget(list_->item(row));
+    } else {
+      kept.push_back(row);
+    }
+  }
+  rows_with_widget_ = std::move(kept);
+
+  for (int row = first; row <= last; ++row) {
+    QListWidgetItem* item = list_->item(row);
+    if (list_->itemWidget(item)) continue;
+    auto* row_widget = new QFHistoryListItemWidget(list_);
+    row_widget->resize(row_size_);
+    row_widget->SetTexts(subjects_.at(row), item->data(Qt::AccessibleTextRole).toString());
+    list_->setItemWidget(item, row_widget);
+    rows_with_widget_.push_back(row);
+  }
 }
 
 void QFHistoryListWidget::keyPressEvent(QKeyEvent* event) {

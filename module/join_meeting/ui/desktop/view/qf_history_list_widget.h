@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QProxyStyle>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "base/variant/variant.h"
 #include "ui/desktop/view/history_list_functions.h"
@@ -31,6 +34,9 @@ class NoFocusRectStyle : public QProxyStyle {
 // The drop-down list of recently used meeting codes under the join dialog's code field:
 // one row per history item (subject and masked code), then a row that cleans the history.
 // Rows are never selectable; a click, or Return or Enter on the current row, chooses one.
+// A history may hold thousands of entries: every entry gets its list item at once, but a row
+// widget only while its row is in view or near it, so opening and scrolling cost the same for
+// ten entries as for ten thousand.
 class QFHistoryListWidget : public QFWidget {
   Q_OBJECT
 
@@ -40,6 +46,9 @@ class QFHistoryListWidget : public QFWidget {
   static constexpr int kMargin = 4;
   // Room left beside the rows for the vertical scroll bar.
   static constexpr int kScrollBarRoom = 6;
+  // Row widgets are built this many rows (or one view, if more) beyond the rows in view, and
+  // dropped once three times as far away.
+  static constexpr int kRowsAhead = 10;
 
   explicit QFHistoryListWidget(QWidget* parent);
   ~QFHistoryListWidget() override;
@@ -63,11 +72,16 @@ class QFHistoryListWidget : public QFWidget {
 
  private:
   void SetupUI();
+  // Builds the row widgets of the rows in view and near them; drops those far away.
+  void UpdateRowWidgets();
 
   QListWidget* list_ = nullptr;
   QFLabel* label_ = nullptr;
   HistoryListFunctions history_list_functions_;
   std::function<void()> clean_clicked_callback_;
+  QSize row_size_;
+  QStringList subjects_;
+  std::vector<int> rows_with_widget_;
 };
 
 }  // namespace join_meeting

@@ -178,6 +178,89 @@ TEST_F(HistoryListWidgetTest, StyleSheetsReachQtWithoutThemeTokens) {
   EXPECT_FALSE(popup_->list()->verticalScrollBar()->styleSheet().isEmpty());
 }
 
+// Every row that intersects the list's viewport has its row widget, in the row's place,
+// showing that row's texts; answers how many rows were checked.
+int ExpectRowsInViewShown(QListWidget* list) {
+  const QRect view = list->viewport()->rect();
+  int checked = 0;
+  for (int row = 0; row < list->count(); ++row) {
+    QListWidgetItem* item = list->item(row);
+    const QRect place = list->visualItemRect(item);
+    if (!place.intersects(view)) continue;
+    ++checked;
+    auto* row_widget = qobject_cast<QFHistoryListItemWidget*>(list->itemWidget(item));
+    if (!row_widget) {
+      ADD_FAILURE() << "row " << row << " in view has no row widget";
+      continue;
+    }
+    const std::string digit = std::to_string(row);
+    EXPECT_TRUE(row_widget->isVisible()) << "row " << row;
+    EXPECT_EQ(row_widget->geometry(), place) << "row " << row;
+    EXPECT_EQ(row_widget->left_label()->GetElideText().toStdString(), "Weekly sync " + digit);
+    EXPECT_EQ(row_widget->right_label()->GetElideText().toStdString(), "100****0" + digit);
+  }
+  return checked;
+}
+
+TEST_F(HistoryListWidgetTest, TenThousandEntriesShowTheFirstRowsAndTheLastAfterScrolling) {
+  Open(10000);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host_));
+  QListWidget* list = popup_->list();
+  ASSERT_EQ(list->count(), 10000);
+  EXPECT_EQ(popup_->height(), 222);
+  EXPECT_EQ(list->indexAt(QPoint(1, 1)).row(), 0);
+  EXPECT_GE(ExpectRowsInViewShown(list), 6);
+
+  list->scrollToBottom();
+  QApplication::processEvents();
+  const QRect last_place = list->visualItemRect(list->item(9999));
+  EXPECT_TRUE(list->viewport()->rect().contains(last_place)) << "the last row is in view";
+  EXPECT_GE(ExpectRowsInViewShown(list), 6);
+  // What is under the last row's place is that row.
+  QWidget* shown = list->viewport()->childAt(last_place.center());
+  while (shown && !qobject_cast<QFHistoryListItemWidget*>(shown)) shown = shown->parentWidget();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown, list->itemWidget(list->item(9999)));
+
+  // Rows far from the view give their widgets back.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_LT(list->findChildren<QFHistoryListItemWidget*>().size(), 200);
+  EXPECT_EQ(list->itemWidget(list->item(0)), nullptr);
+
+  // A chosen row still reports its place in the whole list.
+  QWidget* last_widget = list->itemWidget(list->item(9999));
+  QTest::mouseClick(last_widget, Qt::LeftButton, {}, last_widget->rect().center());
+  ASSERT_EQ(picked_.size(), 1u);
+  EXPECT_EQ(picked_[0], std::make_pair(9999, QStringLiteral("100000009999")));
+}
+
+TEST_F(HistoryListWidgetTest, ScrollingThroughTheListShowsEveryRow) {
+  Open(300);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host_));
+  QListWidget* list = popup_->list();
+  QScrollBar* bar = list->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  // Down a step at a time, then back up a page at a time, as a person might.
+  for (int value = 0; value <= bar->maximum(); value += bar->singleStep()) {
+    bar->setValue(value);
+    SCOPED_TRACE(value);
+    ASSERT_GE(ExpectRowsInViewShown(list), 6);
+  }
+  for (int value = bar->maximum(); value >= 0; value -= bar->pageStep()) {
+    bar->setValue(value);
+    SCOPED_TRACE(value);
+    ASSERT_GE(ExpectRowsInViewShown(list), 6);
+  }
+  // Keys move the current row and the view along.
+  bar->setValue(0);
+  list->setCurrentRow(0);
+  for (int i = 0; i < 40; ++i) QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(list->currentRow(), 40);
+  ExpectRowsInViewShown(list);
+  EXPECT_TRUE(list->viewport()->rect().intersects(list->visualItemRect(list->item(40))));
+  EXPECT_NE(list->itemWidget(list->item(40)), nullptr);
+}
+
 // ---- NoFocusRectStyle ----
 
 TEST(NoFocusRectStyleTest, LeavesTheApplicationStyleAloneAndGoesWithThePopup) {
