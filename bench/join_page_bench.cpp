@@ -1,397 +1,326 @@
-#include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <malloc.h>
-#include <unistd.h>
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QDialog>
-#include <QElapsedTimer>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QBackingStore>
+#include <QImage>
 #include <QLineEdit>
-#include <QProcess>
-#include <QPushButton>
-#include <QStringList>
-#include <QVBoxLayout>
-#include <QWindow>
+#include <QTest>
 #include <cstdio>
-#include <map>
-#include <memory>
+#include <functional>
 #include <string>
+#include <vector>
 
-#include "base/log/log.h"
-#include "base/variant/variant.h"
-#include "comparison.h"
-#include "framework/module/module_manifest.h"
-#include "framework/module/module_runtime.h"
-#include "framework/presenter.h"
-#include "framework/view_model.h"
-#include "runtime/join_meeting_view_model_builder.h"
-#include "ui/desktop/view/join_meeting_qt_controller.h"
-#include "viewmodel/join_view_model_ids.h"
-#include "widget_kit/qt_ui_util.h"
+#include "harness.h"
+#include "join_page_env.h"
+#include "ui/desktop/view/join_meeting_dialog.h"
+#include "widget_kit/meeting_code_edit.h"
+#include "widget_kit/qf_line_edit.h"
 
-// The join page opened through its controller against a bare-Qt QDialog with the same widget
-// tree, built in the same process: "show" until the window is exposed and painted once.
-// Cold runs each happen in a fresh child process; warm runs are the later shows of one.
+// The join page against two baselines:
+// - the same look (the join dialog built directly, no controller, view or view model): what
+//   the module's own machinery costs; the bench refuses to report when the two differ by a
+//   pixel, so the baseline cannot drift into doing less;
+// - a plain-Qt page of the same tree (no style sheets, fonts, colours, images): what the
+//   look costs.
+// Every figure comes from paired rounds; the first open of a process runs in fresh child
+// processes, one per sample.
 
 namespace {
 
-using base::variant::Variant;
-namespace ids = join_meeting::join_page;
+constexpr int kRounds = 41;
+constexpr int kProcessesPerSide = 31;
 
-constexpr char kChildName[] = "join_page_show";
-
-// Texts as the host would answer them.
-class BenchPresenter : public framework::IPresenter {
- public:
-  void ShowAlert(int64_t, const framework::AlertOptions&) override {}
-  void UpdateAlert(int64_t, const Variant&) override {}
-  void CloseAlert(int64_t) override {}
-  int64_t ShowToast(const framework::ToastOptions&) override { return 0; }
-  void CloseToast(int64_t) override {}
-  void DisposeLoading(const Variant*) override {}
-  std::string GetText(framework::TextKind, uint32_t id) override {
-    return "Text " + std::to_string(id % 1000);
-  }
-  std::string FormatText(framework::TextKind kind, uint32_t id,
-                         const std::map<std::string, std::string>&) override {
-    return GetText(kind, id);
-  }
-};
-
-// Publishes what the join view model publishes when its view attaches.
-class BenchJoinViewModel : public framework::StatefulViewModel {
- public:
-  void OnViewAttached(const Variant*) override {
-    Variant history = Variant::MakeArray();
-    for (int i = 0; i < 5; ++i) {
-      history.Append(Variant{{"meeting_code", "12345678" + std::to_string(i)},
-                             {"meeting_code_by_mask", "123****8" + std::to_string(i)},
-                             {"subject", "Weekly sync " + std::to_string(i)}});
-    }
-    SetPropValue(ids::kPropHistoryItems, history);
-    SetPropValue(ids::kPropHistoryButtonHidden, false);
-    SetPropValue(ids::kPropMeetingCodeLengthMax, Variant{{"meeting_code_length_max", 12}});
-    SetPropValue(ids::kPropNicknameMaxLength, 35);
-    SetPropValue(ids::kPropAudioDetectVisible, false);
-    SetPropValue(ids::kPropMicCheckText, "Turn on my microphone");
-    SetPropValue(ids::kPropMicOnDefault, true);
-    SetPropValue(ids::kPropBeautySupported, true);
-    SetPropValue(ids::kPropBeautyOn, false);
-    SetPropValue(ids::kPropCustomNicknameSwitch,
-                 Variant{{"custom_nickname_switch", false},
-                         {"custom_nickname_switch_visible", true},
-                         {"custom_nickname_switch_title", "Remember this name"}});
-    SetPropValue(ids::kPropMeetingCodeField,
-                 Variant{{"meeting_code", "123456780"}, {"meeting_code_by_mask", "123****80"}});
-    const Variant defaults{{"not_auto_connect_local_device", true},
-                           {"camera_on_default", false},
-                           {"history_meeting_button_hidden", false}};
-    SetStatefulData(ids::kStateInitialData, &defaults);
-    SetPropValue(ids::kPropTitle, "Orvane");
-  }
-  void HandleAction(int32_t action, const Variant* param) override {
-    if (action == ids::kActionQueryCustomNickname && param) {
-      AnswerInPlace(param)->Set("custom_nickname", "Ada");
-    }
-  }
-};
-
-class BenchViewModelProvider : public framework::ViewModelProviderBaseImpl {
- public:
-  using ViewModelProviderBaseImpl::ViewModelProviderBaseImpl;
-
- protected:
-  std::shared_ptr<framework::StatefulViewModel> CreateViewModel(int32_t type_id) override {
-    if (type_id != join_meeting::kJoinViewModelType) return nullptr;
-    return std::make_shared<BenchJoinViewModel>();
-  }
-};
-
-class BenchRuntime : public framework::module::ModuleRuntimeBaseImpl {
- public:
-  BenchRuntime()
-      : ModuleRuntimeBaseImpl(std::make_shared<framework::module::ModuleManifest>(), nullptr) {}
-
- protected:
-  framework::ViewModelProviderBaseImpl* CreateViewModelProvider() override {
-    return new BenchViewModelProvider(this);
-  }
-};
-
-struct BenchEnvironment {
-  BenchEnvironment() {
-    framework::SetPresenter(&presenter);
-    // Log lines are still made, but not written out.
-    base::log::SetLogSink([](const base::log::LogRecord&) {});
-  }
-  ~BenchEnvironment() { framework::SetPresenter(nullptr); }
-  BenchPresenter presenter;
-  BenchRuntime runtime;
-};
-
-BenchEnvironment& Environment() {
-  static BenchEnvironment environment;
-  return environment;
+// One sample: the seconds |show| takes, in milliseconds; -1 when the window never painted.
+template <class Page>
+double TimedShowMs(Page& page) {
+  const double start = bench::NowSeconds();
+  const bool painted = page.Show();
+  const double ms = (bench::NowSeconds() - start) * 1e3;
+  return painted ? ms : -1;
 }
-
-// The page's destructor writes a line to standard output; it must not land in the tables.
-class QuietStdout {
- public:
-  QuietStdout() {
-    std::fflush(stdout);
-    saved_ = dup(STDOUT_FILENO);
-    const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) {
-      dup2(null, STDOUT_FILENO);
-      close(null);
-    }
-  }
-  ~QuietStdout() {
-    std::fflush(stdout);
-    if (saved_ >= 0) {
-      dup2(saved_, STDOUT_FILENO);
-      close(saved_);
-    }
-  }
-  QuietStdout(const QuietStdout&) = delete;
-  QuietStdout& operator=(const QuietStdout&) = delete;
-
- private:
-  int saved_ = -1;
-};
-
-void Flush() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
-
-// Waits until |window| is exposed, then lets it paint once.
-void WaitExposed(QWidget* window) {
-  while (!window->windowHandle() || !window->windowHandle()->isExposed()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  QCoreApplication::processEvents();
-}
-
-// ---- ours ----
-
-class OurPage {
- public:
-  OurPage() : controller_(std::make_shared<join_meeting::JoinMeetingQTController>()) {
-    controller_->set_runtime(&Environment().runtime);
-  }
-  void Show() {
-    controller_->Call("show", std::make_unique<Variant>(Variant{{"join_from", uint32_t{4}}}));
-    auto answer = controller_->CallWithResult("get_qt_window", nullptr);
-    WaitExposed(static_cast<QWidget*>(answer->ToPointer()));
-  }
-  void Close() {
-    controller_->Call("close", nullptr);
-    Flush();
-  }
-
- private:
-  std::shared_ptr<join_meeting::JoinMeetingQTController> controller_;
-};
-
-// ---- baseline: the same tree in plain Qt widgets ----
-
-QWidget* Field(QWidget* parent, int buttons) {
-  auto* field = new QWidget(parent);
-  auto* row = new QHBoxLayout(field);
-  row->setContentsMargins(10, 0, 6, 0);
-  row->addWidget(new QLineEdit(field), 1);
-  for (int i = 0; i < buttons; ++i) row->addWidget(new QPushButton(field));
-  field->setFixedHeight(30);
-  return field;
-}
-
-class BaselinePage {
- public:
-  void Show() {
-    // A frameless, translucent window like the kit's dialog, its panel filled plainly.
-    dialog_ = new QDialog(nullptr, Qt::FramelessWindowHint | Qt::Dialog);
-    dialog_->setAttribute(Qt::WA_DeleteOnClose);
-    dialog_->setAttribute(Qt::WA_TranslucentBackground);
-    const QRect fit = OVQtUiUtil::GetWidgetFitScreenRect(dialog_);
-    const int height = fit.height() > 0 && fit.height() <= 667 ? fit.height() : 667;
-    dialog_->setFixedSize(375 + 24, height + 24);
-    auto* outer_layout = new QVBoxLayout(dialog_);
-    outer_layout->setContentsMargins(12, 12, 12, 12);
-    auto* panel = new QWidget(dialog_);
-    panel->setAutoFillBackground(true);
-    outer_layout->addWidget(panel);
-    auto* outer = new QVBoxLayout(panel);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-
-    auto* bar = new QWidget(panel);
-    bar->setFixedHeight(40);
-    auto* bar_row = new QHBoxLayout(bar);
-    bar_row->addWidget(new QLabel(QStringLiteral("Join Meeting"), bar));
-    bar_row->addStretch(1);
-    bar_row->addWidget(new QPushButton(bar));
-    bar_row->addWidget(new QPushButton(bar));
-    outer->addWidget(bar);
-
-    auto* main = new QWidget(panel);
-    outer->addWidget(main, 1);
-    auto* layout = new QVBoxLayout(main);
-    layout->setContentsMargins(28, 0, 28, 20);
-    layout->setSpacing(0);
-    layout->addSpacing(28);
-    layout->addWidget(new QLabel(QStringLiteral("Meeting code"), main));
-    layout->addSpacing(4);
-    layout->addWidget(Field(main, 2));
-    layout->addSpacing(8);
-    layout->addWidget(new QLabel(QStringLiteral("Your name"), main));
-    layout->addSpacing(2);
-    layout->addWidget(Field(main, 1));
-    layout->addWidget(new QCheckBox(QStringLiteral("Remember this name"), main));
-    layout->addSpacing(20);
-    auto* settings = new QHBoxLayout();
-    settings->addWidget(new QLabel(QStringLiteral("Meeting settings"), main));
-    settings->addStretch(1);
-    settings->addWidget(new QLabel(QStringLiteral("Test speaker and microphone"), main));
-    layout->addLayout(settings);
-    auto* column = new QVBoxLayout();
-    column->setSpacing(6);
-    for (const char* text : {"Connect audio automatically", "Turn on my camera",
-                             "Turn on my microphone", "Turn on the beauty filter"}) {
-      column->addWidget(new QCheckBox(QString::fromLatin1(text), main));
-    }
-    auto* preview = new QHBoxLayout();
-    preview->addWidget(new QLabel(QStringLiteral("Preview"), main));
-    preview->addWidget(new QLabel(QStringLiteral(" the beauty filter"), main));
-    column->addLayout(preview);
-    layout->addLayout(column);
-    layout->addStretch(1);
-    auto* join = new QPushButton(QStringLiteral("Join Meeting"), main);
-    join->setFixedHeight(42);
-    layout->addWidget(join);
-
-    dialog_->show();
-    WaitExposed(dialog_);
-  }
-  void Close() {
-    dialog_->close();
-    Flush();
-  }
-
- private:
-  QDialog* dialog_ = nullptr;
-};
 
 template <class Page>
-double TimedShow(Page& page) {
-  QElapsedTimer timer;
-  timer.start();
-  page.Show();
-  return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+bench::SampleFn BuildAndShow() {
+  return [] {
+    bench::QuietStdout quiet;
+    Page page;
+    const double ms = TimedShowMs(page);
+    page.Close();
+    return ms;
+  };
 }
 
-// The child process: one first show, its time in nanoseconds on stdout.
-int ChildShow(const std::string& which) {
-  double seconds = 0;
-  {
-    QuietStdout quiet;
-    if (which == "ours") {
-      OurPage page;
-      seconds = TimedShow(page);
-      page.Close();
-    } else {
-      BaselinePage page;
-      seconds = TimedShow(page);
-      page.Close();
-    }
+// A built page shown again after a hide.
+template <class Page>
+bench::SampleFn Reshow(Page& page) {
+  return [&page] {
+    bench::QuietStdout quiet;
+    page.Hide();
+    return TimedShowMs(page);
+  };
+}
+
+// ---- the pixel check ----
+
+enum class LookState { kAtRest, kWithText, kFocused };
+constexpr const char* kStateNames[] = {"at rest", "with text", "focused"};
+
+void PutInState(join_meeting::JoinMeetingDialog* dialog, LookState state) {
+  if (!dialog) return;
+  QLineEdit* code = dialog->meeting_code_edit()->GetLineEdit();
+  QLineEdit* nickname = dialog->nickname_edit()->GetLineEdit();
+  switch (state) {
+    case LookState::kAtRest:
+      break;
+    case LookState::kWithText:
+      QTest::keyClick(code, Qt::Key_End);
+      QTest::keyClicks(code, QStringLiteral("4"));
+      QTest::keyClick(nickname, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(nickname, QStringLiteral("Grace Hopper"));
+      break;
+    case LookState::kFocused:
+      dialog->activateWindow();
+      nickname->setFocus(Qt::TabFocusReason);
+      break;
   }
-  std::printf("%.0f\n", seconds * 1e9);
+  bench::Flush();
+}
+
+template <class Page>
+QImage Grab(LookState state) {
+  bench::QuietStdout quiet;
+  Page page;
+  QImage image;
+  if (page.Show()) {
+    PutInState(page.dialog(), state);
+    image = page.window()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  }
+  page.Close();
+  return image;
+}
+
+int64_t DifferingPixels(const QImage& a, const QImage& b) {
+  if (a.isNull() || b.isNull() || a.size() != b.size()) return -1;
+  int64_t differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto* line_a = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* line_b = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x) differing += line_a[x] != line_b[x];
+  }
+  return differing;
+}
+
+// In a process of its own (the scale is fixed at start-up): both looks in each state.
+int ChildPixels(const std::string&) {
+  bench::UsePageEnvironment();
+  // A text cursor that blinks would make two grabs differ.
+  QApplication::setCursorFlashTime(0);
+  for (int i = 0; i < 3; ++i) {
+    const auto state = static_cast<LookState>(i);
+    const QImage ours = Grab<bench::OurPage>(state);
+    const QImage same = Grab<bench::SameLookPage>(state);
+    bench::ChildAnswer("differing_" + std::to_string(i),
+                       static_cast<double>(DifferingPixels(ours, same)));
+    bench::ChildAnswer("pixels_" + std::to_string(i),
+                       static_cast<double>(ours.width()) * ours.height());
+  }
   return 0;
 }
+const bool kPixelsRegistered = bench::RegisterChild("pixels", &ChildPixels);
 
-const bool kChildRegistered = [] {
-  ChildRuns()[kChildName] = &ChildShow;
-  return true;
-}();
-
-void ShowCold(benchmark::State& state, const char* which) {
-  for (auto _ : state) {
-    QProcess child;
-    child.start(
-        QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--child=%1:%2").arg(QLatin1String(kChildName), QLatin1String(which))});
-    if (!child.waitForFinished(60000) || child.exitCode() != 0) {
-      state.SkipWithError("the child run failed");
-      return;
+// Answers an empty string when both looks match at scales 1 and 2, else what differs.
+std::string LooksDiffer() {
+  std::string differences;
+  for (const char* scale : {"1", "2"}) {
+    auto answers = bench::RunChild("pixels", "", {std::string("QT_SCALE_FACTOR=") + scale});
+    if (!answers) return std::string("the pixel check failed at scale ") + scale;
+    for (int i = 0; i < 3; ++i) {
+      const double differing = (*answers)["differing_" + std::to_string(i)];
+      if (differing == 0 && (*answers)["pixels_" + std::to_string(i)] > 0) continue;
+      char line[160];
+      std::snprintf(line, sizeof line, "%s%s at scale %s: %.0f pixels differ",
+                    differences.empty() ? "" : "; ", kStateNames[i], scale, differing);
+      differences += line;
     }
-    // The last line holds the time.
-    const QStringList lines = QString::fromLatin1(child.readAllStandardOutput())
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const double ns = lines.isEmpty() ? 0.0 : lines.last().trimmed().toDouble();
-    state.SetIterationTime(ns / 1e9);
   }
+  return differences;
 }
 
-template <class Page>
-void ShowWarm(benchmark::State& state) {
-  QuietStdout quiet;
-  Page page;
-  // The first show pays for what every later one reuses.
-  page.Show();
-  page.Close();
-  for (auto _ : state) {
-    state.SetIterationTime(TimedShow(page));
-    page.Close();
+void VsSameLook() {
+  bench::UsePageEnvironment();
+  if (const std::string differences = LooksDiffer(); !differences.empty()) {
+    bench::RecordRefusal("join_page_vs_same_look", "the looks differ: " + differences);
+    return;
+  }
+  // One unmeasured round each: first-use costs belong to the first-open figures.
+  BuildAndShow<bench::OurPage>()();
+  BuildAndShow<bench::SameLookPage>()();
+  bench::ComparePaired("join_page_vs_same_look", kRounds, BuildAndShow<bench::OurPage>(),
+                       BuildAndShow<bench::SameLookPage>(), "ms",
+                       "build and show until painted, in a warm process; the looks match to "
+                       "the pixel at rest, with text and focused, at scales 1 and 2");
+}
+ORVANE_BENCHMARK("join_page_vs_same_look", VsSameLook);
+
+void VsPlainQt() {
+  bench::UsePageEnvironment();
+  BuildAndShow<bench::OurPage>()();
+  BuildAndShow<bench::PlainQtPage>()();
+  bench::ComparePaired("join_page_vs_plain_qt", kRounds, BuildAndShow<bench::OurPage>(),
+                       BuildAndShow<bench::PlainQtPage>(), "ms",
+                       "build and show until painted, in a warm process; the plain page has "
+                       "no style sheets, fonts, colours or images: the ratio is the look's");
+}
+ORVANE_BENCHMARK("join_page_vs_plain_qt", VsPlainQt);
+
+void ReshowBench() {
+  bench::UsePageEnvironment();
+  bench::QuietStdout quiet;
+  bench::OurPage ours;
+  bench::PlainQtPage plain;
+  if (!ours.Show() || !plain.Show()) {
+    bench::RecordRefusal("join_page_reshow", "a page never painted");
+    return;
+  }
+  bench::ComparePaired("join_page_reshow", kRounds, Reshow(ours), Reshow(plain), "ms",
+                       "show of a built page after a hide, until painted");
+  ours.Close();
+  plain.Close();
+}
+ORVANE_BENCHMARK("join_page_reshow", ReshowBench);
+
+// ---- the first open of a process ----
+
+// "<fresh|running>:<ours|same_look>": one first open, after warming fonts and style when
+// running. Answers "open_ms" and, when running, "warm_ms".
+int ChildFirstOpen(const std::string& argument) {
+  const size_t colon = argument.find(':');
+  const std::string mode = argument.substr(0, colon);
+  const std::string side = colon == std::string::npos ? "" : argument.substr(colon + 1);
+  bench::UsePageEnvironment();
+  if (mode == "running") bench::ChildAnswer("warm_ms", bench::WarmFontsAndStyle() * 1e3);
+  double ms = -1;
+  {
+    bench::QuietStdout quiet;
+    if (side == "ours") {
+      bench::OurPage page;
+      ms = TimedShowMs(page);
+      page.Close();
+    } else {
+      bench::SameLookPage page;
+      ms = TimedShowMs(page);
+      page.Close();
+    }
+  }
+  if (ms < 0) return 1;
+  bench::ChildAnswer("open_ms", ms);
+  return 0;
+}
+const bool kFirstOpenRegistered = bench::RegisterChild("first_open", &ChildFirstOpen);
+
+void FirstOpen() {
+  for (const char* mode : {"running", "fresh"}) {
+    const std::string name = std::string("join_page_first_open_") + mode;
+    bench::Comparison comparison{name,
+                                 "ms",
+                                 std::string(mode) == std::string("running")
+                                     ? "first open in a fresh process whose fonts and style are "
+                                       "warm already, against the same look"
+                                     : "first open in a fresh process, font start-up included, "
+                                       "against the same look",
+                                 {},
+                                 {},
+                                 {}};
+    std::vector<double> warm_ms;
+    bool failed = false;
+    for (int round = 0; round < kProcessesPerSide && !failed; ++round) {
+      double sides[2] = {0, 0};
+      for (int turn = 0; turn < 2; ++turn) {
+        // Alternate who goes first.
+        const int side = (round + turn) % 2;
+        auto answers =
+            bench::RunChild("first_open", std::string(mode) + (side == 0 ? ":ours" : ":same_look"));
+        if (!answers || !answers->count("open_ms")) {
+          failed = true;
+          break;
+        }
+        sides[side] = (*answers)["open_ms"];
+        if (answers->count("warm_ms")) warm_ms.push_back((*answers)["warm_ms"]);
+      }
+      if (failed) break;
+      comparison.ours.push_back(sides[0]);
+      comparison.baseline.push_back(sides[1]);
+      comparison.ratios.push_back(sides[0] / sides[1]);
+    }
+    if (failed) {
+      bench::RecordRefusal(name, "a child process failed");
+      continue;
+    }
+    bench::RecordComparison(comparison);
+    if (!warm_ms.empty()) {
+      const bench::Spread warm = bench::SpreadOf(warm_ms);
+      char note[200];
+      std::snprintf(note, sizeof note,
+                    "%.2f ms [%.2f, %.2f]: the first window with the page's fonts in a fresh "
+                    "process; the fresh first open pays it, the running one does not",
+                    warm.median, warm.q1, warm.q3);
+      bench::RecordFigure("join_page_font_startup", warm.median, "ms", note);
+    }
   }
 }
+ORVANE_BENCHMARK("join_page_first_open", FirstOpen);
+
+// ---- heap ----
 
 size_t AllocatedBytes() {
   const struct mallinfo2 info = mallinfo2();
   return info.uordblks + info.hblkhd;
 }
 
-// What one open join page adds to the heap, once the first show has warmed the caches.
-void Memory(benchmark::State& state) {
-  QuietStdout quiet;
-  OurPage page;
-  page.Show();
-  page.Close();
-  for (auto _ : state) {
+size_t BackingStoreBytes(QWidget* window) {
+  QBackingStore* store = window ? window->backingStore() : nullptr;
+  QPaintDevice* device = store ? store->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return 0;
+  return static_cast<size_t>(static_cast<QImage*>(device)->sizeInBytes());
+}
+
+// What one open page adds to the heap, without its window's backing store; in KiB.
+template <class Page>
+double HeapKib(size_t* backing_store) {
+  bench::QuietStdout quiet;
+  {
+    Page warm;
+    warm.Show();
+    warm.Close();
+  }
+  std::vector<double> samples;
+  for (int i = 0; i < 7; ++i) {
+    Page page;
     const size_t before = AllocatedBytes();
     page.Show();
     const size_t after = AllocatedBytes();
+    const size_t store = BackingStoreBytes(page.window());
+    if (backing_store) *backing_store = store;
     page.Close();
-    const double kib = after > before ? static_cast<double>(after - before) / 1024.0 : 0.0;
-    state.counters["kib"] = kib;
-    ReportFigure("join_page_memory_kib", kib);
+    const double added = after > before + store ? static_cast<double>(after - before - store) : 0;
+    samples.push_back(added / 1024.0);
   }
+  return bench::SpreadOf(samples).median;
 }
 
-void OursCold(benchmark::State& state) { ShowCold(state, "ours"); }
-void BaselineCold(benchmark::State& state) { ShowCold(state, "baseline"); }
-
-BENCHMARK(OursCold)
-    ->Name("join_page_show_cold")
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BaselineCold)
-    ->Name("join_page_show_cold/baseline")
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(ShowWarm<OurPage>)
-    ->Name("join_page_show_warm")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(ShowWarm<BaselinePage>)
-    ->Name("join_page_show_warm/baseline")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(Memory)->Name("join_page_memory")->Iterations(1);
+void Heap() {
+  bench::UsePageEnvironment();
+  size_t store = 0;
+  const double ours = HeapKib<bench::OurPage>(&store);
+  const double same = HeapKib<bench::SameLookPage>(nullptr);
+  const double plain = HeapKib<bench::PlainQtPage>(nullptr);
+  bench::RecordFigure("join_page_heap", ours, "KiB",
+                      "heap an open page adds in a warm process, its backing store left out");
+  bench::RecordFigure("join_page_heap_same_look", same, "KiB");
+  bench::RecordFigure("join_page_heap_plain_qt", plain, "KiB");
+  bench::RecordFigure("join_page_backing_store", static_cast<double>(store) / 1024.0, "KiB",
+                      "the window's backing store, which any window of that size has");
+}
+ORVANE_BENCHMARK("join_page_heap", Heap);
 
 }  // namespace

@@ -3,10 +3,11 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
-
 #include <string>
 
 #include "base/variant/variant.h"
+#include "harness.h"
+#include "micro.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ using base::variant::Variant;
 
 // A join-parameter sized map: a dozen keys of mixed kinds.
 constexpr int kKeys = 12;
+constexpr int kRounds = 31;
 
 Variant MakeVariantMap() {
   Variant map = Variant::MakeMap();
@@ -45,49 +47,51 @@ QVariantMap MakeQVariantMap() {
   return map;
 }
 
-void VariantMapCopy(benchmark::State& state) {
-  Variant source = MakeVariantMap();
-  for (auto _ : state) {
-    Variant copy = source;
-    copy.Set("join_param_key_1", Variant(true));  // a write makes the copy real
-    benchmark::DoNotOptimize(copy);
-  }
+void VariantMapCopy() {
+  const Variant source = MakeVariantMap();
+  const QVariantMap qsource = MakeQVariantMap();
+  bench::MicroSampler ours([&](int64_t n) {
+    for (int64_t i = 0; i < n; ++i) {
+      Variant copy = source;
+      copy.Set("join_param_key_1", Variant(true));  // a write makes the copy real
+      benchmark::DoNotOptimize(copy);
+    }
+  });
+  bench::MicroSampler baseline([&](int64_t n) {
+    for (int64_t i = 0; i < n; ++i) {
+      QVariantMap copy = qsource;
+      copy.insert(QStringLiteral("join_param_key_1"), true);
+      benchmark::DoNotOptimize(copy);
+    }
+  });
+  bench::ComparePaired("variant_map_copy", kRounds, ours, baseline, "ns");
 }
-BENCHMARK(VariantMapCopy)->Name("variant_map_copy");
+ORVANE_BENCHMARK("variant_map_copy", VariantMapCopy);
 
-void QVariantMapCopy(benchmark::State& state) {
-  QVariantMap source = MakeQVariantMap();
-  for (auto _ : state) {
-    QVariantMap copy = source;
-    copy.insert(QStringLiteral("join_param_key_1"), true);
-    benchmark::DoNotOptimize(copy);
-  }
-}
-BENCHMARK(QVariantMapCopy)->Name("variant_map_copy/baseline");
-
-void VariantKeyedRead(benchmark::State& state) {
-  Variant source = MakeVariantMap();
-  for (auto _ : state) {
-    int64_t sum = source.GetInt64("join_param_key_0") + source.GetInt64("join_param_key_9");
-    bool flag = source.GetBool("join_param_key_4");
-    benchmark::DoNotOptimize(sum);
-    benchmark::DoNotOptimize(flag);
-  }
-}
-BENCHMARK(VariantKeyedRead)->Name("variant_keyed_read");
-
-void QVariantMapKeyedRead(benchmark::State& state) {
-  QVariantMap source = MakeQVariantMap();
+void VariantKeyedRead() {
+  const Variant source = MakeVariantMap();
+  const QVariantMap qsource = MakeQVariantMap();
   const QString key0 = QStringLiteral("join_param_key_0");
   const QString key9 = QStringLiteral("join_param_key_9");
   const QString key4 = QStringLiteral("join_param_key_4");
-  for (auto _ : state) {
-    qlonglong sum = source.value(key0).toLongLong() + source.value(key9).toLongLong();
-    bool flag = source.value(key4).toBool();
-    benchmark::DoNotOptimize(sum);
-    benchmark::DoNotOptimize(flag);
-  }
+  bench::MicroSampler ours([&](int64_t n) {
+    for (int64_t i = 0; i < n; ++i) {
+      int64_t sum = source.GetInt64("join_param_key_0") + source.GetInt64("join_param_key_9");
+      bool flag = source.GetBool("join_param_key_4");
+      benchmark::DoNotOptimize(sum);
+      benchmark::DoNotOptimize(flag);
+    }
+  });
+  bench::MicroSampler baseline([&](int64_t n) {
+    for (int64_t i = 0; i < n; ++i) {
+      qlonglong sum = qsource.value(key0).toLongLong() + qsource.value(key9).toLongLong();
+      bool flag = qsource.value(key4).toBool();
+      benchmark::DoNotOptimize(sum);
+      benchmark::DoNotOptimize(flag);
+    }
+  });
+  bench::ComparePaired("variant_keyed_read", kRounds, ours, baseline, "ns");
 }
-BENCHMARK(QVariantMapKeyedRead)->Name("variant_keyed_read/baseline");
+ORVANE_BENCHMARK("variant_keyed_read", VariantKeyedRead);
 
 }  // namespace
