@@ -1,10 +1,18 @@
 #include "widget_kit/qf_label.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
+
+namespace {
+
+// Set while the left button is held on a clickable label; QssSetter's pressed rules match it.
+constexpr char kPressedProperty[] = "qf_pressed";
+
+}  // namespace
 
 // ---- QFPlainLabel ----
 
@@ -78,13 +86,25 @@ void QFLabel::changeEvent(QEvent* event) {
   }
 }
 
+bool QFLabel::HasPressedRule() const {
+  const QString selector = QString::fromLatin1(kPressedProperty);
+  for (const QWidget* widget = this; widget; widget = widget->parentWidget()) {
+    if (widget->styleSheet().contains(selector)) return true;
+  }
+  return qApp && qApp->styleSheet().contains(selector);
+}
+
 void QFLabel::SetPressed(bool pressed) {
   if (pressed_ == pressed) return;
   pressed_ = pressed;
-  setProperty("qf_pressed", pressed);
-  // Property selectors are matched when the style polishes the widget.
-  style()->unpolish(this);
-  style()->polish(this);
+  setProperty(kPressedProperty, pressed);
+  // Property selectors are matched only when the style polishes the widget, and a polish
+  // recomputes the label's font and palette (a fraction of a millisecond): only a sheet with
+  // a pressed rule needs it; elsewhere the property change is the whole effect.
+  if (HasPressedRule()) {
+    style()->unpolish(this);
+    style()->polish(this);
+  }
   update();
 }
 

@@ -10,6 +10,7 @@
 #include "widget_kit/qf_nickname_validator.h"
 #include "widget_kit/qf_push_button.h"
 #include "widget_kit/qf_widget.h"
+#include "widget_kit/qss_setter.h"
 #include "widget_kit/string_translator.h"
 #include "widget_kit/theme.h"
 
@@ -77,6 +78,76 @@ TEST(QFLabelTest, MousePenetrateLetsClicksThrough) {
   EXPECT_TRUE(label.testAttribute(Qt::WA_TransparentForMouseEvents));
   label.SetMousePenetrate(false);
   EXPECT_FALSE(label.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+// Counts what a polish sends a widget: its font and palette again.
+class RestyleCounter : public QObject {
+ public:
+  explicit RestyleCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FontChange || type == QEvent::PaletteChange ||
+        type == QEvent::StyleChange) {
+      ++count;
+    }
+    return false;
+  }
+};
+
+bool ShowsColour(QWidget* widget, bool (*matches)(QColor)) {
+  const QImage image = widget->grab().toImage();
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (matches(image.pixelColor(x, y))) return true;
+    }
+  }
+  return false;
+}
+bool Reddish(QColor c) { return c.red() > 180 && c.green() < 80 && c.blue() < 80; }
+bool Bluish(QColor c) { return c.blue() > 180 && c.red() < 80 && c.green() < 80; }
+
+TEST(QFLabelTest, APressRestylesOnlyALabelWithAPressedLook) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* plain = new QFLabel(QStringLiteral("plain link"));
+  plain->setStyleSheet(QStringLiteral("QLabel { font-size: 12px; color: #ff0000; }"));
+  auto* styled = new QFLabel(QStringLiteral("styled link"));
+  QssSetter(styled)
+      .SetObjectName(QStringLiteral("styled_link"))
+      .SetFontSize(12)
+      .SetColor(QStringLiteral("#ff0000"))
+      .ForPress()
+      .SetColor(QStringLiteral("#0000ff"))
+      .UseQss();
+  int clicks = 0;
+  for (QFLabel* label : {plain, styled}) {
+    layout->addWidget(label);
+    label->RegisterClickCallback([&] { ++clicks; });
+  }
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  RestyleCounter plain_restyles(plain);
+  QTest::mousePress(plain, Qt::LeftButton);
+  EXPECT_TRUE(plain->property("qf_pressed").toBool());
+  QTest::mouseRelease(plain, Qt::LeftButton);
+  EXPECT_FALSE(plain->property("qf_pressed").toBool());
+  EXPECT_EQ(plain_restyles.count, 0) << "no rule reads the property: nothing to polish";
+  EXPECT_TRUE(ShowsColour(plain, Reddish));
+
+  RestyleCounter styled_restyles(styled);
+  EXPECT_TRUE(ShowsColour(styled, Reddish));
+  QTest::mousePress(styled, Qt::LeftButton);
+  EXPECT_TRUE(ShowsColour(styled, Bluish)) << "the pressed look while held";
+  EXPECT_FALSE(ShowsColour(styled, Reddish));
+  QTest::mouseRelease(styled, Qt::LeftButton);
+  EXPECT_TRUE(ShowsColour(styled, Reddish));
+  EXPECT_FALSE(ShowsColour(styled, Bluish));
+  EXPECT_GT(styled_restyles.count, 0);
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST(QFPlainLabelTest, ShowsMarkupAsText) {

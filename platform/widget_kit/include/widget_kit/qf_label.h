@@ -13,7 +13,8 @@
 // - RegisterClickCallback adds a callback run on a left click (press and release on the
 //   label) and, when the label takes the keyboard focus, on Space, Return or Enter. While the
 //   left button is held the label carries the property "qf_pressed" = true, which the
-//   pressed rules of QssSetter match.
+//   pressed rules of QssSetter match; the label is polished again for it only when a style
+//   sheet that reaches it has such a rule.
 // - SetMousePenetrate(true) lets mouse events through to the widget below.
 // - SetElideText shows the text on one line, elided at the right to the label's width and
 //   again on every resize; the full text is the tooltip while it is cut. The label then asks
@@ -54,6 +55,9 @@ class QFLabel : public QLabel {
 
  private:
   void SetPressed(bool pressed);
+  // Whether a style sheet that reaches the label (its own, an ancestor's, the
+  // application's) has a rule on the pressed property.
+  bool HasPressedRule() const;
   void RunClickCallbacks();
   void UpdateElidedText();
 
