@@ -1,0 +1,159 @@
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "base/variant/variant.h"
+#include "framework/module/app_model_ids.h"
+#include "framework/module/host_model.h"
+#include "framework/module/host_models/meeting_session_model.h"
+#include "framework/module/module_service.h"
+#include "harness.h"
+#include "join_page_env.h"
+#include "ui/desktop/view/join_meeting_dialog.h"
+#include "widget_kit/meeting_code_edit.h"
+#include "widget_kit/qf_line_edit.h"
+#include "widget_kit/qf_push_button.h"
+
+// The module's CPU time on the road of one join: from the Join press on the page (the real
+// view on the module's own join view model) to the host's join command, with a host that
+// answers every call at once and the lookup's answer on the next turn of the event loop.
+
+namespace {
+
+namespace fm = framework::module;
+using base::variant::Variant;
+
+constexpr int kRounds = 31;
+constexpr double kFrameUs = 16667;
+constexpr char kMeetingCode[] = "123456789";
+
+// Host commands and events the road passes, as the host numbers them.
+constexpr int32_t kAuthQueryAuthData = 3;       // auth: out {"auth_state", "auth_type"}
+constexpr int32_t kAuthIsAuthenticated = 9;     // auth: answers the result alone
+constexpr int32_t kPreMeetingQueryByCode = 4;   // pre-meeting: out {"call_id", "result"}
+constexpr int32_t kPreMeetingIsQuerying = 11;   // pre-meeting: out {"result"}
+constexpr int32_t kPreMeetingLookupDone = 4;    // pre-meeting event: {"result", "meeting_item"}
+
+// Every host model, answering at once what the road asks.
+class InstantHost {
+ public:
+  InstantHost() {
+    for (int32_t id : fm::kAllAppModelIds) {
+      std::shared_ptr<framework::Model> model;
+      if (fm::IsPriorityAppModel(id)) {
+        model = std::make_shared<fm::HostPriorityModel>(id);
+      } else {
+        model = std::make_shared<fm::HostModel>(id);
+      }
+      fm::RegisterAppModuleModel(id, model);
+      models_[id] = model;
+    }
+    Script(fm::kAuthModelId).SetAnswerValue(kAuthIsAuthenticated, Variant(), true);
+    Script(fm::kAuthModelId)
+        .SetAnswerValue(kAuthQueryAuthData, Variant{{"auth_state", 2}, {"auth_type", 1}});
+    fm::HostModelScript& pre_meeting = Script(fm::kPreMeetingModelId);
+    pre_meeting.SetAnswerValue(kPreMeetingIsQuerying, Variant{{"result", false}});
+    pre_meeting.SetAnswer(kPreMeetingQueryByCode, [this, &pre_meeting](const Variant&, Variant* out) {
+      const uint64_t call_id = next_call_id_++;
+      if (out) *out = Variant{{"call_id", call_id}, {"result", 0}};
+      // The call is recorded once this answer returns: its caller gets the lookup next turn.
+      QTimer::singleShot(0, [&pre_meeting] {
+        const auto calls = pre_meeting.CallsOf(kPreMeetingQueryByCode);
+        if (calls.empty()) return;
+        Variant item{{"meeting_code", kMeetingCode},
+                     {"meeting_id", uint64_t{1001}},
+                     {"subject", "Weekly sync"},
+                     {"state", 2}};
+        pre_meeting.FireTo(calls.back().caller, kPreMeetingLookupDone,
+                           Variant{{"result", 0}, {"meeting_item", item}});
+      });
+      return true;
+    });
+    Script(fm::kMeetingSessionModelId)
+        .SetAnswer(fm::meeting_session::Cmd::kJoinMeeting, [this](const Variant&, Variant*) {
+          join_cpu_ = bench::ThreadCpuSeconds();
+          joined_ = true;
+          return true;
+        });
+  }
+  ~InstantHost() {
+    for (const auto& entry : models_) fm::UnregisterAppModuleModel(entry.first);
+  }
+  InstantHost(const InstantHost&) = delete;
+  InstantHost& operator=(const InstantHost&) = delete;
+
+  void Reset() {
+    joined_ = false;
+    for (const auto& entry : models_) Script(entry.first).ClearCalls();
+  }
+  bool joined() const { return joined_; }
+  double join_cpu() const { return join_cpu_; }
+
+ private:
+  fm::HostModelScript& Script(int32_t id) {
+    return *dynamic_cast<fm::HostModelScript*>(models_.at(id).get());
+  }
+
+  std::map<int32_t, std::shared_ptr<framework::Model>> models_;
+  uint64_t next_call_id_ = 1;
+  bool joined_ = false;
+  double join_cpu_ = 0;
+};
+
+// One road: a fresh page, code and name typed, then the timed press. Microseconds of this
+// thread's CPU; -1 when the join command never came.
+double RoadCpuUs(InstantHost& host) {
+  bench::QuietStdout quiet;
+  bench::OurPage page;
+  double us = -1;
+  if (page.Show() && page.dialog()) {
+    join_meeting::JoinMeetingDialog* dialog = page.dialog();
+    dialog->meeting_code_edit()->SetText(QString::fromLatin1(kMeetingCode), true);
+    dialog->nickname_edit()->SetText(QStringLiteral("Ada"), false);
+    bench::Flush();
+    host.Reset();
+    const double start = bench::ThreadCpuSeconds();
+    QTest::mouseClick(dialog->join_button(), Qt::LeftButton);
+    for (int turn = 0; turn < 1000 && !host.joined(); ++turn) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    if (host.joined()) us = (host.join_cpu() - start) * 1e6;
+  }
+  page.Close();
+  return us;
+}
+
+void JoinRoadCpu() {
+  bench::UsePageEnvironment();
+  bench::SetPageViewModel(bench::PageViewModel::kModule);
+  std::vector<double> samples;
+  {
+    InstantHost host;
+    if (RoadCpuUs(host) >= 0) {
+      for (int i = 0; i < kRounds; ++i) {
+        const double us = RoadCpuUs(host);
+        if (us < 0) break;
+        samples.push_back(us);
+      }
+    }
+  }
+  bench::SetPageViewModel(bench::PageViewModel::kBench);
+  if (samples.size() < static_cast<size_t>(kRounds)) {
+    bench::RecordRefusal("join_road_cpu", "the host's join command never came");
+    return;
+  }
+  const bench::Spread spread = bench::SpreadOf(samples);
+  char note[200];
+  std::snprintf(note, sizeof note,
+                "%.0f us [%.0f, %.0f] of CPU from the Join press to the join command, %.2f%% of "
+                "a frame",
+                spread.median, spread.q1, spread.q3, 100 * spread.median / kFrameUs);
+  bench::RecordFigure("join_road_cpu", spread.median, "us", note);
+}
+ORVANE_BENCHMARK("join_road_cpu", JoinRoadCpu);
+
+}  // namespace
