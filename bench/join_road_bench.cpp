@@ -105,8 +105,10 @@ class InstantHost {
 };
 
 // One road: a fresh page, code and name typed, then the timed press. Microseconds of this
-// thread's CPU; -1 when the join command never came.
-double RoadCpuUs(InstantHost& host) {
+// thread's CPU; -1 when the join command never came. Without |paint| the window does not
+// repaint on the way (the button's loading look, the locked fields): what is left is the
+// module's own work and the widgets' state changes.
+double RoadCpuUs(InstantHost& host, bool paint) {
   bench::QuietStdout quiet;
   bench::OurPage page;
   double us = -1;
@@ -115,6 +117,7 @@ double RoadCpuUs(InstantHost& host) {
     dialog->meeting_code_edit()->SetText(QString::fromLatin1(kMeetingCode), true);
     dialog->nickname_edit()->SetText(QStringLiteral("Ada"), false);
     bench::Flush();
+    if (!paint) dialog->setUpdatesEnabled(false);
     host.Reset();
     const double start = bench::ThreadCpuSeconds();
     QTest::mouseClick(dialog->join_button(), Qt::LeftButton);
@@ -122,6 +125,7 @@ double RoadCpuUs(InstantHost& host) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
     if (host.joined()) us = (host.join_cpu() - start) * 1e6;
+    if (page.dialog()) page.dialog()->setUpdatesEnabled(true);
   }
   page.Close();
   return us;
@@ -130,29 +134,34 @@ double RoadCpuUs(InstantHost& host) {
 void JoinRoadCpu() {
   bench::UsePageEnvironment();
   bench::SetPageViewModel(bench::PageViewModel::kModule);
-  std::vector<double> samples;
+  std::vector<double> samples[2];
+  bool failed = false;
   {
     InstantHost host;
-    if (RoadCpuUs(host) >= 0) {
-      for (int i = 0; i < kRounds; ++i) {
-        const double us = RoadCpuUs(host);
-        if (us < 0) break;
-        samples.push_back(us);
-      }
+    failed = RoadCpuUs(host, false) < 0 || RoadCpuUs(host, true) < 0;
+    // Both kinds take turns.
+    for (int i = 0; i < 2 * kRounds && !failed; ++i) {
+      const double us = RoadCpuUs(host, i % 2 == 1);
+      failed = us < 0;
+      samples[i % 2].push_back(us);
     }
   }
   bench::SetPageViewModel(bench::PageViewModel::kBench);
-  if (samples.size() < static_cast<size_t>(kRounds)) {
+  if (failed) {
     bench::RecordRefusal("join_road_cpu", "the host's join command never came");
     return;
   }
-  const bench::Spread spread = bench::SpreadOf(samples);
-  char note[200];
-  std::snprintf(note, sizeof note,
-                "%.0f us [%.0f, %.0f] of CPU from the Join press to the join command, %.2f%% of "
-                "a frame",
-                spread.median, spread.q1, spread.q3, 100 * spread.median / kFrameUs);
-  bench::RecordFigure("join_road_cpu", spread.median, "us", note);
+  const char* names[] = {"join_road_cpu", "join_road_cpu_with_paint"};
+  const char* what[] = {"without repainting", "with the window repainting on the way"};
+  for (int kind = 0; kind < 2; ++kind) {
+    const bench::Spread spread = bench::SpreadOf(samples[kind]);
+    char note[220];
+    std::snprintf(note, sizeof note,
+                  "%.0f us [%.0f, %.0f] of CPU from the Join press to the join command %s: "
+                  "%.2f%% of a frame",
+                  spread.median, spread.q1, spread.q3, what[kind], 100 * spread.median / kFrameUs);
+    bench::RecordFigure(names[kind], spread.median, "us", note);
+  }
 }
 ORVANE_BENCHMARK("join_road_cpu", JoinRoadCpu);
 

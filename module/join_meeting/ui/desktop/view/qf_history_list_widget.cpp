@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
 
 #include "ui/desktop/view/qf_history_list_item_widget.h"
 #include "widget_kit/qf_label.h"
@@ -30,6 +31,17 @@ void NoFocusRectStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
 }
 
 // ---- QFHistoryListWidget ----
+
+namespace {
+
+// A field of a history item as text; strings are read in place (a history may hold
+// thousands of items).
+QString FieldText(const Variant& item, std::string_view key) {
+  const Variant& value = item.Get(key);
+  return QString::fromStdString(value.IsString() ? value.StringRef() : value.ToString());
+}
+
+}  // namespace
 
 QFHistoryListWidget::QFHistoryListWidget(QWidget* parent) : QFWidget(parent) { SetupUI(); }
 
@@ -119,12 +131,11 @@ void QFHistoryListWidget::SetData(const Variant& items, int max_height) {
     // Filled before it joins the list, so no change is reported per field.
     auto* item = new QListWidgetItem();
     item->setSizeHint(row_size_);
-    item->setData(Qt::AccessibleTextRole,
-                  QString::fromStdString(row.GetString("meeting_code_by_mask")));
-    item->setData(Qt::UserRole, QString::fromStdString(row.GetString("meeting_code")));
+    item->setData(Qt::AccessibleTextRole, FieldText(row, "meeting_code_by_mask"));
+    item->setData(Qt::UserRole, FieldText(row, "meeting_code"));
     item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
     list_->addItem(item);
-    subjects_.append(QString::fromStdString(row.GetString("subject")));
+    subjects_.append(FieldText(row, "subject"));
   }
   list_->setFocus(Qt::OtherFocusReason);
   setFixedSize(width(), std::min(content_height, max_height));
@@ -140,7 +151,7 @@ void QFHistoryListWidget::UpdateRowWidgets() {
   const int first_in_view = std::clamp(top / kRowHeight, 0, count - 1);
   const int last_in_view =
       std::clamp((top + std::max(view_height, 1) - 1) / kRowHeight, first_in_view, count - 1);
-  const int ahead = std::max(kRowsAhead, last_in_view - first_in_view + 1);
+  const int ahead = kRowsAhead;
   const int first = std::max(0, first_in_view - ahead);
   const int last = std::min(count - 1, last_in_view + ahead);
 

@@ -46,9 +46,9 @@ class QFHistoryListWidget : public QFWidget {
   static constexpr int kMargin = 4;
   // Room left beside the rows for the vertical scroll bar.
   static constexpr int kScrollBarRoom = 6;
-  // Row widgets are built this many rows (or one view, if more) beyond the rows in view, and
-  // dropped once three times as far away.
-  static constexpr int kRowsAhead = 10;
+  // Row widgets are built this many rows beyond the rows in view (a wheel step scrolls three),
+  // and dropped once three times as far away.
+  static constexpr int kRowsAhead = 4;
 
   explicit QFHistoryListWidget(QWidget* parent);
   ~QFHistoryListWidget() override;
