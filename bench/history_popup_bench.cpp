@@ -65,7 +65,7 @@ double OpenPopupMs(bench::OurPage& page) {
 }
 
 void HistoryPopup() {
-  bench::UsePageEnvironment();
+  bench::PageEnvironment environment;
   bench::QuietStdout quiet;
   bench::OurPage page;
   if (!page.Show()) {

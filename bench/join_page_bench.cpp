@@ -112,7 +112,7 @@ int64_t DifferingPixels(const QImage& a, const QImage& b) {
 
 // In a process of its own (the scale is fixed at start-up): both looks in each state.
 int ChildPixels(const std::string&) {
-  bench::UsePageEnvironment();
+  bench::PageEnvironment environment;
   // A text cursor that blinks would make two grabs differ.
   QApplication::setCursorFlashTime(0);
   for (int i = 0; i < 3; ++i) {
@@ -147,7 +147,7 @@ std::string LooksDiffer() {
 }
 
 void VsSameLook() {
-  bench::UsePageEnvironment();
+  bench::PageEnvironment environment;
   if (const std::string differences = LooksDiffer(); !differences.empty()) {
     bench::RecordRefusal("join_page_vs_same_look", "the looks differ: " + differences);
     return;
@@ -163,7 +163,7 @@ void VsSameLook() {
 ORVANE_BENCHMARK("join_page_vs_same_look", VsSameLook);
 
 void VsPlainQt() {
-  bench::UsePageEnvironment();
+  bench::PageEnvironment environment;
   BuildAndShow<bench::OurPage>()();
   BuildAndShow<bench::PlainQtPage>()();
   bench::ComparePaired("join_page_vs_plain_qt", kRounds, BuildAndShow<bench::OurPage>(),
@@ -174,7 +174,7 @@ void VsPlainQt() {
 ORVANE_BENCHMARK("join_page_vs_plain_qt", VsPlainQt);
 
 void ReshowBench() {
-  bench::UsePageEnvironment();
+  bench::PageEnvironment environment;
   bench::QuietStdout quiet;
   bench::OurPage ours;
   bench::PlainQtPage plain;
@@ -197,7 +197,7 @@ int ChildFirstOpen(const std::string& argument) {
   const size_t colon = argument.find(':');
   const std::string mode = argument.substr(0, colon);
   const std::string side = colon == std::string::npos ? "" : argument.substr(colon + 1);
-  bench::UsePageEnvironment();
+  bench::PageEnvironment environment;
   if (mode == "running") bench::ChildAnswer("warm_ms", bench::WarmFontsAndStyle() * 1e3);
   double ms = -1;
   {
@@ -309,7 +309,7 @@ double HeapKib(size_t* backing_store) {
 }
 
 void Heap() {
-  bench::UsePageEnvironment();
+  bench::PageEnvironment environment;
   size_t store = 0;
   const double ours = HeapKib<bench::OurPage>(&store);
   const double same = HeapKib<bench::SameLookPage>(nullptr);

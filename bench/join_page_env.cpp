@@ -182,32 +182,18 @@ class BenchRuntime : public framework::module::ModuleRuntimeBaseImpl {
   }
 };
 
-struct PageEnvironment {
-  PageEnvironment() {
-    previous_presenter = framework::GetPresenter();
-    framework::SetPresenter(&presenter);
-    // Log lines are still made, but not written out.
-    previous_sink = base::log::SetLogSink([](const base::log::LogRecord&) {});
-  }
-  ~PageEnvironment() {
-    framework::SetPresenter(previous_presenter);
-    base::log::SetLogSink(previous_sink);
-  }
-  BenchPresenter presenter;
-  framework::IPresenter* previous_presenter = nullptr;
-  base::log::LogSink previous_sink;
-  BenchRuntime runtime;
-};
-
-PageEnvironment& Environment() {
-  static PageEnvironment environment;
-  return environment;
+BenchRuntime& Runtime() {
+  static BenchRuntime runtime;
+  return runtime;
 }
 
 // Notes every paint of a window, so a wait can begin before the window exists.
 class PaintSpy : public QObject {
  public:
   PaintSpy() { qApp->installEventFilter(this); }
+  ~PaintSpy() override {
+    if (qApp) qApp->removeEventFilter(this);
+  }
   uint64_t serial() const { return serial_; }
   uint64_t LastPaintOf(const QObject* window) const {
     auto it = last_paint_.find(window);
@@ -230,18 +216,40 @@ class PaintSpy : public QObject {
   std::unordered_map<const QObject*, uint64_t> last_paint_;
 };
 
+PaintSpy* g_spy = nullptr;
+
 PaintSpy& Spy() {
-  static PaintSpy* spy = new PaintSpy();  // lives as long as the application's filters
-  return *spy;
+  // Pages are shown only inside a PageEnvironment.
+  static PaintSpy fallback;
+  return g_spy ? *g_spy : fallback;
 }
 
 QString QStr(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
-void UsePageEnvironment() {
-  Environment();
-  Spy();
+struct PageEnvironment::Saved {
+  BenchPresenter presenter;
+  framework::IPresenter* previous_presenter = nullptr;
+  base::log::LogSink previous_sink;
+  PaintSpy spy;
+  PaintSpy* previous_spy = nullptr;
+};
+
+PageEnvironment::PageEnvironment() : saved_(std::make_unique<Saved>()) {
+  saved_->previous_presenter = framework::GetPresenter();
+  framework::SetPresenter(&saved_->presenter);
+  // Log lines are still made, but not written out.
+  saved_->previous_sink = base::log::SetLogSink([](const base::log::LogRecord&) {});
+  saved_->previous_spy = g_spy;
+  g_spy = &saved_->spy;
+}
+
+PageEnvironment::~PageEnvironment() {
+  Flush();
+  g_spy = saved_->previous_spy;
+  base::log::SetLogSink(saved_->previous_sink);
+  framework::SetPresenter(saved_->previous_presenter);
 }
 
 void SetHistoryEntries(int entries) {
@@ -274,7 +282,7 @@ void Flush() {
 // ---- OurPage ----
 
 OurPage::OurPage() : controller_(std::make_shared<join_meeting::JoinMeetingQTController>()) {
-  controller_->set_runtime(&Environment().runtime);
+  controller_->set_runtime(&Runtime());
 }
 
 OurPage::~OurPage() = default;

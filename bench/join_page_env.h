@@ -20,9 +20,19 @@ class JoinMeetingQTController;
 
 namespace bench {
 
-// Installs the presenter and a silent log sink on first use; puts back the previous ones
-// when the process ends.
-void UsePageEnvironment();
+// While it lives: the bench's presenter (the page's texts), a silent log sink and the paint
+// spy that WaitPainted reads. The previous presenter and sink come back afterwards.
+class PageEnvironment {
+ public:
+  PageEnvironment();
+  ~PageEnvironment();
+  PageEnvironment(const PageEnvironment&) = delete;
+  PageEnvironment& operator=(const PageEnvironment&) = delete;
+
+ private:
+  struct Saved;
+  std::unique_ptr<Saved> saved_;
+};
 
 // The history the bench view model publishes from now on (|entries| items), and to a view
 // attached already.
@@ -32,7 +42,7 @@ void SetHistoryEntries(int entries);
 enum class PageViewModel { kBench, kModule };
 void SetPageViewModel(PageViewModel kind);
 
-// Paints are counted from the first use of the environment: take a mark, act, then wait
+// Paints are counted while a PageEnvironment lives: take a mark, act, then wait
 // until |window| is exposed and has been painted after the mark (false after |timeout_ms|).
 uint64_t PaintMark();
 bool WaitPainted(QWidget* window, uint64_t since, int timeout_ms = 10000);

@@ -32,11 +32,11 @@ constexpr double kFrameUs = 16667;
 constexpr char kMeetingCode[] = "123456789";
 
 // Host commands and events the road passes, as the host numbers them.
-constexpr int32_t kAuthQueryAuthData = 3;       // auth: out {"auth_state", "auth_type"}
-constexpr int32_t kAuthIsAuthenticated = 9;     // auth: answers the result alone
-constexpr int32_t kPreMeetingQueryByCode = 4;   // pre-meeting: out {"call_id", "result"}
-constexpr int32_t kPreMeetingIsQuerying = 11;   // pre-meeting: out {"result"}
-constexpr int32_t kPreMeetingLookupDone = 4;    // pre-meeting event: {"result", "meeting_item"}
+constexpr int32_t kAuthQueryAuthData = 3;      // auth: out {"auth_state", "auth_type"}
+constexpr int32_t kAuthIsAuthenticated = 9;    // auth: answers the result alone
+constexpr int32_t kPreMeetingQueryByCode = 4;  // pre-meeting: out {"call_id", "result"}
+constexpr int32_t kPreMeetingIsQuerying = 11;  // pre-meeting: out {"result"}
+constexpr int32_t kPreMeetingLookupDone = 4;   // pre-meeting event: {"result", "meeting_item"}
 
 // Every host model, answering at once what the road asks.
 class InstantHost {
@@ -57,22 +57,24 @@ class InstantHost {
         .SetAnswerValue(kAuthQueryAuthData, Variant{{"auth_state", 2}, {"auth_type", 1}});
     fm::HostModelScript& pre_meeting = Script(fm::kPreMeetingModelId);
     pre_meeting.SetAnswerValue(kPreMeetingIsQuerying, Variant{{"result", false}});
-    pre_meeting.SetAnswer(kPreMeetingQueryByCode, [this, &pre_meeting](const Variant&, Variant* out) {
-      const uint64_t call_id = next_call_id_++;
-      if (out) *out = Variant{{"call_id", call_id}, {"result", 0}};
-      // The call is recorded once this answer returns: its caller gets the lookup next turn.
-      QTimer::singleShot(0, [&pre_meeting] {
-        const auto calls = pre_meeting.CallsOf(kPreMeetingQueryByCode);
-        if (calls.empty()) return;
-        Variant item{{"meeting_code", kMeetingCode},
-                     {"meeting_id", uint64_t{1001}},
-                     {"subject", "Weekly sync"},
-                     {"state", 2}};
-        pre_meeting.FireTo(calls.back().caller, kPreMeetingLookupDone,
-                           Variant{{"result", 0}, {"meeting_item", item}});
-      });
-      return true;
-    });
+    pre_meeting.SetAnswer(kPreMeetingQueryByCode,
+                          [this, &pre_meeting](const Variant&, Variant* out) {
+                            const uint64_t call_id = next_call_id_++;
+                            if (out) *out = Variant{{"call_id", call_id}, {"result", 0}};
+                            // The call is recorded once this answer returns: its caller gets the
+                            // lookup next turn.
+                            QTimer::singleShot(0, [&pre_meeting] {
+                              const auto calls = pre_meeting.CallsOf(kPreMeetingQueryByCode);
+                              if (calls.empty()) return;
+                              Variant item{{"meeting_code", kMeetingCode},
+                                           {"meeting_id", uint64_t{1001}},
+                                           {"subject", "Weekly sync"},
+                                           {"state", 2}};
+                              pre_meeting.FireTo(calls.back().caller, kPreMeetingLookupDone,
+                                                 Variant{{"result", 0}, {"meeting_item", item}});
+                            });
+                            return true;
+                          });
     Script(fm::kMeetingSessionModelId)
         .SetAnswer(fm::meeting_session::Cmd::kJoinMeeting, [this](const Variant&, Variant*) {
           join_cpu_ = bench::ThreadCpuSeconds();
@@ -132,7 +134,7 @@ double RoadCpuUs(InstantHost& host, bool paint) {
 }
 
 void JoinRoadCpu() {
-  bench::UsePageEnvironment();
+  bench::PageEnvironment environment;
   bench::SetPageViewModel(bench::PageViewModel::kModule);
   std::vector<double> samples[2];
   bool failed = false;

@@ -22,7 +22,7 @@ double ClickMs(QFLabel* label) {
 }
 
 void LinkLabelClick() {
-  bench::UsePageEnvironment();
+  bench::PageEnvironment environment;
   bench::QuietStdout quiet;
   bench::OurPage page;
   if (!page.Show() || !page.dialog()) {
