@@ -216,13 +216,8 @@ class PaintSpy : public QObject {
   std::unordered_map<const QObject*, uint64_t> last_paint_;
 };
 
+// The spy of the PageEnvironment that lives; pages are shown only inside one.
 PaintSpy* g_spy = nullptr;
-
-PaintSpy& Spy() {
-  // Pages are shown only inside a PageEnvironment.
-  static PaintSpy fallback;
-  return g_spy ? *g_spy : fallback;
-}
 
 QString QStr(const char* text) { return QString::fromUtf8(text); }
 
@@ -259,13 +254,13 @@ void SetHistoryEntries(int entries) {
 
 void SetPageViewModel(PageViewModel kind) { g_view_model = kind; }
 
-uint64_t PaintMark() { return Spy().serial(); }
+uint64_t PaintMark() { return g_spy ? g_spy->serial() : 0; }
 
 bool WaitPainted(QWidget* window, uint64_t since, int timeout_ms) {
-  if (!window) return false;
+  if (!window || !g_spy) return false;
   QElapsedTimer timer;
   timer.start();
-  while (Spy().LastPaintOf(window) <= since || !window->windowHandle() ||
+  while (g_spy->LastPaintOf(window) <= since || !window->windowHandle() ||
          !window->windowHandle()->isExposed()) {
     if (timer.elapsed() > timeout_ms) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

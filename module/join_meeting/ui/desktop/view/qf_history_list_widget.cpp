@@ -145,19 +145,19 @@ void QFHistoryListWidget::SetData(const Variant& items, int max_height) {
 void QFHistoryListWidget::UpdateRowWidgets() {
   const int count = list_->count();
   if (count == 0) return;
-  // The list fills the popup above the clean row; its rows are all one height, one per line.
+  // The list fills the popup above the clean row; its rows are all one height, one per line,
+  // and it scrolls by pixels (icon mode).
   const int view_height = std::max(0, height() - 2 * kMargin - label_->height());
   const int top = list_->verticalScrollBar()->value();
   const int first_in_view = std::clamp(top / kRowHeight, 0, count - 1);
   const int last_in_view =
       std::clamp((top + std::max(view_height, 1) - 1) / kRowHeight, first_in_view, count - 1);
-  const int ahead = kRowsAhead;
-  const int first = std::max(0, first_in_view - ahead);
-  const int last = std::min(count - 1, last_in_view + ahead);
+  const int first = std::max(0, first_in_view - kRowsAhead);
+  const int last = std::min(count - 1, last_in_view + kRowsAhead);
 
   // Far rows first, so the widgets kept stay few however far the list is scrolled.
-  const int keep_first = first_in_view - 3 * ahead;
-  const int keep_last = last_in_view + 3 * ahead;
+  const int keep_first = first_in_view - 3 * kRowsAhead;
+  const int keep_last = last_in_view + 3 * kRowsAhead;
   std::vector<int> kept;
   kept.reserve(rows_with_widget_.size());
   for (int row : rows_with_widget_) {
