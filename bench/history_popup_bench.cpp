@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <cstdio>
 #include <vector>
@@ -40,8 +42,33 @@ class PaintedOnce : public QObject {
   bool painted_ = false;
 };
 
-// Milliseconds from the click to the popup's paint; -1 when it never paints.
-double OpenPopupMs(bench::OurPage& page) {
+// Runs events until |painted| saw its paint; false after a minute.
+bool WaitFor(const PaintedOnce& painted) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!painted.painted()) {
+    if (timer.elapsed() > 60000) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
+// Scroll steps of an open popup (three rows, as a wheel step), each until the rows are
+// painted again; in milliseconds.
+void ScrollSteps(join_meeting::QFHistoryListWidget* popup, std::vector<double>* samples) {
+  QScrollBar* bar = popup->list()->verticalScrollBar();
+  for (int step = 0; step < 20 && bar->value() < bar->maximum(); ++step) {
+    PaintedOnce painted(popup->list()->viewport());
+    const double start = bench::NowSeconds();
+    bar->setValue(bar->value() + 3 * join_meeting::QFHistoryListWidget::kRowHeight);
+    if (!WaitFor(painted)) return;
+    samples->push_back((bench::NowSeconds() - start) * 1e3);
+  }
+}
+
+// Milliseconds from the click to the popup's paint; -1 when it never paints. With
+// |scroll_samples|, the open popup is scrolled too.
+double OpenPopupMs(bench::OurPage& page, std::vector<double>* scroll_samples) {
   join_meeting::JoinMeetingDialog* dialog = page.dialog();
   if (!dialog) return -1;
   QAbstractButton* arrow = dialog->meeting_code_edit()->GetArrowDownButton();
@@ -51,13 +78,9 @@ double OpenPopupMs(bench::OurPage& page) {
   if (!popup) return -1;
   // The clean row is the popup's last child: painted last.
   PaintedOnce painted(popup->label());
-  QElapsedTimer timer;
-  timer.start();
-  while (!painted.painted()) {
-    if (timer.elapsed() > 60000) return -1;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
+  if (!WaitFor(painted)) return -1;
   const double ms = (bench::NowSeconds() - start) * 1e3;
+  if (scroll_samples) ScrollSteps(popup, scroll_samples);
   // The arrow closes an open popup.
   QTest::mouseClick(arrow, Qt::LeftButton);
   bench::Flush();
@@ -73,12 +96,14 @@ void HistoryPopup() {
     return;
   }
   std::vector<double> samples[3];
+  std::vector<double> scroll_samples;
   for (int round = -1; round < kRounds; ++round) {
     for (int turn = 0; turn < 3; ++turn) {
       const int size = (round + 3 + turn) % 3;
       bench::SetHistoryEntries(kSizes[size]);
       bench::Flush();
-      const double ms = OpenPopupMs(page);
+      const bool largest = size == 2 && round >= 0;
+      const double ms = OpenPopupMs(page, largest ? &scroll_samples : nullptr);
       if (ms < 0) {
         bench::RecordRefusal("history_popup_open", "the popup never painted");
         page.Close();
@@ -100,6 +125,12 @@ void HistoryPopup() {
     bench::RecordFigure("history_popup_open_" + std::to_string(kSizes[size]), spread.median, "ms",
                         note);
   }
+  const bench::Spread scroll = bench::SpreadOf(scroll_samples);
+  char note[160];
+  std::snprintf(note, sizeof note,
+                "%.2f ms [%.2f, %.2f] over %zu steps of three rows, until painted", scroll.median,
+                scroll.q1, scroll.q3, scroll_samples.size());
+  bench::RecordFigure("history_popup_scroll_step_10000", scroll.median, "ms", note);
   bench::RecordFigure("history_popup_growth", medians[2] / (10 * medians[1]), "x",
                       "the 10,000-entry open over ten times the 1,000-entry open; 1 is linear");
 }
