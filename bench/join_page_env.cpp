@@ -27,6 +27,7 @@
 #include "runtime/join_meeting_view_model_builder.h"
 #include "ui/desktop/view/join_meeting_dialog.h"
 #include "ui/desktop/view/join_meeting_qt_controller.h"
+#include "viewmodel/join_meeting_pages.h"
 #include "viewmodel/join_view_model_ids.h"
 #include "widget_kit/check_box.h"
 #include "widget_kit/meeting_code_edit.h"
@@ -139,7 +140,7 @@ class BenchJoinViewModel : public framework::StatefulViewModel {
     SetPropValue(ids::kPropBeautyOn, false);
     SetPropValue(ids::kPropCustomNicknameSwitch, CustomNicknameSwitch());
     SetPropValue(ids::kPropMeetingCodeField, CodeField());
-    SetStatefulData(ids::kStateInitialData, &InitialData());
+    SetStatefulData(ids::StateNumber(ids::PageState::kInitialData), &InitialData());
     SetPropValue(ids::kPropTitle, kTitle);
   }
   void HandleAction(int32_t action, const Variant* param) override {

@@ -9,7 +9,9 @@
 #include "base/variant/variant.h"
 #include "framework/module/app_model_ids.h"
 #include "framework/module/host_model.h"
+#include "framework/module/host_models/auth_model.h"
 #include "framework/module/host_models/meeting_session_model.h"
+#include "framework/module/host_models/pre_meeting_model.h"
 #include "framework/module/module_service.h"
 #include "harness.h"
 #include "join_page_env.h"
@@ -31,12 +33,8 @@ constexpr int kRounds = 31;
 constexpr double kFrameUs = 16667;
 constexpr char kMeetingCode[] = "123456789";
 
-// Host commands and events the road passes, as the host numbers them.
-constexpr int32_t kAuthQueryAuthData = 3;      // auth: out {"auth_state", "auth_type"}
-constexpr int32_t kAuthIsAuthenticated = 9;    // auth: answers the result alone
-constexpr int32_t kPreMeetingQueryByCode = 4;  // pre-meeting: out {"call_id", "result"}
-constexpr int32_t kPreMeetingIsQuerying = 11;  // pre-meeting: out {"result"}
-constexpr int32_t kPreMeetingLookupDone = 4;   // pre-meeting event: {"result", "meeting_item"}
+namespace auth = fm::auth;
+namespace pre_meeting = fm::pre_meeting;
 
 // Every host model, answering at once what the road asks.
 class InstantHost {
@@ -52,30 +50,32 @@ class InstantHost {
       fm::RegisterAppModuleModel(id, model);
       models_[id] = model;
     }
-    Script(fm::kAuthModelId).SetAnswerValue(kAuthIsAuthenticated, Variant(), true);
-    Script(fm::kAuthModelId)
-        .SetAnswerValue(kAuthQueryAuthData, Variant{{"auth_state", 2}, {"auth_type", 1}});
-    fm::HostModelScript& pre_meeting = Script(fm::kPreMeetingModelId);
-    pre_meeting.SetAnswerValue(kPreMeetingIsQuerying, Variant{{"result", false}});
-    pre_meeting.SetAnswer(kPreMeetingQueryByCode,
-                          [this, &pre_meeting](const Variant&, Variant* out) {
-                            const uint64_t call_id = next_call_id_++;
-                            if (out) *out = Variant{{"call_id", call_id}, {"result", 0}};
-                            // The call is recorded once this answer returns: its caller gets the
-                            // lookup next turn.
-                            QTimer::singleShot(0, [&pre_meeting] {
-                              const auto calls = pre_meeting.CallsOf(kPreMeetingQueryByCode);
-                              if (calls.empty()) return;
-                              Variant item{{"meeting_code", kMeetingCode},
-                                           {"meeting_id", uint64_t{1001}},
-                                           {"subject", "Weekly sync"},
-                                           {"state", 2}};
-                              pre_meeting.FireTo(calls.back().caller, kPreMeetingLookupDone,
-                                                 Variant{{"result", 0}, {"meeting_item", item}});
-                            });
-                            return true;
-                          });
-    Script(fm::kMeetingSessionModelId)
+    Script(auth::kModelId).SetAnswerValue(auth::Cmd::kIsAuthenticated, Variant(), true);
+    Script(auth::kModelId)
+        .SetAnswerValue(auth::Cmd::kQueryAuthData,
+                        Variant{{"auth_state", int32_t{auth::AuthState::kAuthorized}},
+                                {"auth_type", int32_t{auth::AuthType::kAccount}}});
+    fm::HostModelScript& lookup = Script(pre_meeting::kModelId);
+    lookup.SetAnswerValue(pre_meeting::Cmd::kIsQueryingMeetingItem, Variant{{"result", false}});
+    lookup.SetAnswer(
+        pre_meeting::Cmd::kQueryMeetingItemByCode, [this, &lookup](const Variant&, Variant* out) {
+          const uint64_t call_id = next_call_id_++;
+          if (out) *out = Variant{{"call_id", call_id}, {"result", 0}};
+          // The call is recorded once this answer returns; its caller gets the lookup
+          // on the next turn.
+          QTimer::singleShot(0, [&lookup] {
+            const auto calls = lookup.CallsOf(pre_meeting::Cmd::kQueryMeetingItemByCode);
+            if (calls.empty()) return;
+            Variant item{{"meeting_code", kMeetingCode},
+                         {"meeting_id", uint64_t{1001}},
+                         {"subject", "Weekly sync"},
+                         {"state", 2}};
+            lookup.FireTo(calls.back().caller, pre_meeting::Event::kQueryMeetingItemByCodeComplete,
+                          Variant{{"result", 0}, {"meeting_item", item}});
+          });
+          return true;
+        });
+    Script(fm::meeting_session::kModelId)
         .SetAnswer(fm::meeting_session::Cmd::kJoinMeeting, [this](const Variant&, Variant*) {
           join_cpu_ = bench::ThreadCpuSeconds();
           joined_ = true;
