@@ -457,3 +457,11 @@ void BaseDialog::keyPressEvent(QKeyEvent* event) {
   }
   QFShadowStyleDialog::keyPressEvent(event);
 }
+
+void BaseDialog::SetTitleColor(const QString& text_color, const QString& button_color) {
+  if (title_bar_) title_bar_->SetTitleColor(text_color, button_color);
+}
+
+void BaseDialog::SetupTitleBarBGThemeMask() {
+  if (title_bar_) title_bar_->setAttribute(Qt::WA_StyledBackground);
+}

@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStringList>
 #include <QStyle>
+#include <QTextLayout>
 
 namespace {
 
@@ -42,13 +44,65 @@ void QFLabel::SetMousePenetrate(bool penetrate) {
   setAttribute(Qt::WA_TransparentForMouseEvents, penetrate);
 }
 
-void QFLabel::SetElideText(const QString& text) {
+void QFLabel::SetElideText(const QString& text) { SetElideText(text, 1); }
+
+void QFLabel::SetElideText(const QString& text, int max_lines) {
   full_text_ = text;
   eliding_ = true;
+  max_lines_ = qMax(1, max_lines);
   shown_text_ = QString();
-  setWordWrap(false);
+  setWordWrap(max_lines_ > 1);
   updateGeometry();
   UpdateElidedText();
+}
+
+void QFLabel::SetAutoAdjustHeight(bool adjust) {
+  auto_adjust_height_ = adjust;
+  UpdateAutoHeight();
+}
+
+void QFLabel::SetTextContentVerticalOffset(int offset) {
+  // The text is centred in the contents: taking 2|offset| off one side moves it by |offset|.
+  QMargins margins = contentsMargins();
+  margins.setTop(offset > 0 ? 2 * offset : 0);
+  margins.setBottom(offset < 0 ? -2 * offset : 0);
+  setContentsMargins(margins);
+}
+
+void QFLabel::SetMultiLineToolTip(const QString& text) {
+  multi_line_tooltip_ = text;
+  // Rich text tooltips wrap; plain ones stay on one line however long.
+  setToolTip(text.isEmpty() ? QString()
+                            : QStringLiteral("<p style='white-space:pre-wrap'>") +
+                                  text.toHtmlEscaped() + QStringLiteral("</p>"));
+}
+
+void QFLabel::UpdateAutoHeight() {
+  if (!auto_adjust_height_ || !wordWrap()) return;
+  const int height = heightForWidth(width());
+  if (height > 0 && height != this->height()) setFixedHeight(height);
+}
+
+QString QFLabel::ElideToLines(const QString& text, int width) const {
+  QTextLayout layout(text, font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    if (lines.size() == max_lines_ - 1) {
+      // The last line takes the rest of the text, elided.
+      const QString rest = text.mid(line.textStart());
+      const QString elided = fontMetrics().elidedText(rest, Qt::ElideRight, width);
+      lines.push_back(elided);
+      break;
+    }
+    lines.push_back(text.mid(line.textStart(), line.textLength()).trimmed());
+  }
+  layout.endLayout();
+  return lines.join(QLatin1Char('\n'));
 }
 
 QString QFLabel::GetElideText() const { return eliding_ ? full_text_ : text(); }
@@ -68,8 +122,14 @@ void QFLabel::UpdateElidedText() {
     updateGeometry();
     return;
   }
-  const int available = contentsRect().width() - 2 * margin();
-  shown_text_ = fontMetrics().elidedText(full_text_, Qt::ElideRight, qMax(0, available));
+  const int available = qMax(0, contentsRect().width() - 2 * margin());
+  if (max_lines_ > 1) {
+    shown_text_ = ElideToLines(full_text_, available);
+    QLabel::setText(shown_text_);
+    UpdateAutoHeight();
+    return;
+  }
+  shown_text_ = fontMetrics().elidedText(full_text_, Qt::ElideRight, available);
   QLabel::setText(shown_text_);
   setToolTip(shown_text_ == full_text_ ? QString() : full_text_);
 }
@@ -77,6 +137,7 @@ void QFLabel::UpdateElidedText() {
 void QFLabel::resizeEvent(QResizeEvent* event) {
   QLabel::resizeEvent(event);
   UpdateElidedText();
+  UpdateAutoHeight();
 }
 
 void QFLabel::changeEvent(QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QResource>
 #include <QScreen>
@@ -71,4 +72,25 @@ void OVQtUiUtil::BringToTop(QWidget* widget) {
   window->show();
   window->raise();
   window->activateWindow();
+}
+
+QPixmap OVQtUiUtil::GetHdpiImage(const QWidget* widget, const QString& path) {
+  const qreal ratio = widget ? widget->devicePixelRatioF() : qApp->devicePixelRatio();
+  auto load = [](const QString& base, qreal image_ratio) {
+    for (const QString& candidate : {base, base + QStringLiteral(".png")}) {
+      if (!QFile::exists(candidate)) continue;
+      QPixmap pixmap(candidate);
+      if (pixmap.isNull()) continue;
+      pixmap.setDevicePixelRatio(image_ratio);
+      return pixmap;
+    }
+    return QPixmap();
+  };
+  if (ratio > 1.0) {
+    QPixmap dense = load(path + QStringLiteral("@2x"), 2.0);
+    if (!dense.isNull()) return dense;
+  }
+  QPixmap pixmap = load(path, 1.0);
+  if (pixmap.isNull()) BASE_LOG(base::log::kLevelWarning) << "image not found: " << path.toStdString();
+  return pixmap;
 }

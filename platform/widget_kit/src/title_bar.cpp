@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "widget_kit/theme.h"
 
@@ -15,6 +17,8 @@ class GlyphButton : public QPushButton {
   enum class Glyph { kMinimize, kClose };
 
   GlyphButton(Glyph glyph, QWidget* parent) : QPushButton(parent), glyph_(glyph) {
+    // A style sheet's background (with its hover and pressed states) replaces the theme's.
+    setAttribute(Qt::WA_StyledBackground);
     setFlat(true);
     setFocusPolicy(Qt::NoFocus);
     // Return in a dialog must never minimize or close it.
@@ -27,14 +31,21 @@ class GlyphButton : public QPushButton {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (isDown() || underMouse()) {
+    if (!styleSheet().isEmpty()) {
+      QStyleOption option;
+      option.initFrom(this);
+      if (isDown()) option.state |= QStyle::State_Sunken;
+      style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    } else if (isDown() || underMouse()) {
       QColor background = ThemeColor(isDown() ? QStringLiteral("ov_color_background_pressed")
                                               : QStringLiteral("ov_color_background_hover"));
       painter.setPen(Qt::NoPen);
       painter.setBrush(background);
       painter.drawRoundedRect(rect(), 4, 4);
     }
-    QPen pen(ThemeColor(QStringLiteral("ov_color_text_secondary")), 1.4);
+    QPen pen(glyph_color_.isValid() ? glyph_color_
+                                    : ThemeColor(QStringLiteral("ov_color_text_secondary")),
+             1.4);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
     const QPointF c = QRectF(rect()).center();
@@ -55,8 +66,15 @@ class GlyphButton : public QPushButton {
     update();
   }
 
+ public:
+  void SetGlyphColor(const QColor& color) {
+    glyph_color_ = color;
+    update();
+  }
+
  private:
   Glyph glyph_;
+  QColor glyph_color_;
 };
 
 }  // namespace
@@ -102,3 +120,18 @@ QString TitleBar::Title() const { return title_->text(); }
 void TitleBar::SetCloseVisible(bool visible) { close_->setVisible(visible); }
 
 void TitleBar::SetMinimizeVisible(bool visible) { minimize_->setVisible(visible); }
+
+namespace {
+QColor ColorOf(const QString& name) {
+  return name.startsWith(QStringLiteral("ov_color_")) ? ThemeColor(name) : QColor(name);
+}
+}  // namespace
+
+void TitleBar::SetTitleColor(const QString& text_color, const QString& button_color) {
+  QPalette palette = title_->palette();
+  palette.setColor(QPalette::WindowText, ColorOf(text_color));
+  title_->setPalette(palette);
+  for (QPushButton* button : {minimize_, close_}) {
+    static_cast<GlyphButton*>(button)->SetGlyphColor(ColorOf(button_color));
+  }
+}

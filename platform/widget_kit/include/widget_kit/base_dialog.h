@@ -173,6 +173,14 @@ class BaseDialog : public QFShadowStyleDialog {
   void WndResize(int width, int height);
   // The panel's colour, as a theme token (see theme.h).
   void SetDialogBgColorToken(const char* token);
+  // The title bar's text and glyph colours (see TitleBar::SetTitleColor).
+  void SetTitleColor(const QString& text_color, const QString& button_color);
+  // Lets the title bar paint the background its style sheet gives it over the panel.
+  void SetupTitleBarBGThemeMask();
+  // Flags of the title bar's look, kept for the kit's painting; 4: a title bar over a
+  // picture (the panel colour does not show through it).
+  void SetTitleBarFlags(int flags) { title_bar_flags_ = flags; }
+  int TitleBarFlags() const { return title_bar_flags_; }
   const std::string& DialogBgColorToken() const { return bg_color_token_; }
 
  signals:
@@ -195,4 +203,5 @@ class BaseDialog : public QFShadowStyleDialog {
   QWidget* main_widget_ = nullptr;
   QString title_;
   std::string bg_color_token_;
+  int title_bar_flags_ = 0;
 };

@@ -19,7 +19,11 @@
 // - SetElideText shows the text on one line, elided at the right to the label's width and
 //   again on every resize; the full text is the tooltip while it is cut. The label then asks
 //   for no minimum width, so a layout may make it narrower than its text. A later setText
-//   ends eliding (from the next resize on).
+//   ends eliding (from the next resize on). With a line count above 1 the text wraps at
+//   words onto at most that many lines, the last one elided; the tooltip is then the
+//   caller's (SetMultiLineToolTip).
+// - SetAutoAdjustHeight(true) keeps a word-wrapping label exactly as high as its text.
+// - SetTextContentVerticalOffset moves the text up (negative) or down by that many pixels.
 
 class QFPlainLabel : public QLabel {
   Q_OBJECT
@@ -40,6 +44,13 @@ class QFLabel : public QLabel {
   void RegisterClickCallback(std::function<void()> callback);
   void SetMousePenetrate(bool penetrate);
   void SetElideText(const QString& text);
+  void SetElideText(const QString& text, int max_lines);
+  void SetAutoAdjustHeight(bool adjust);
+  void SetTextContentVerticalOffset(int offset);
+  void SetTextAlignment(Qt::Alignment alignment) { setAlignment(alignment); }
+  // A tooltip that wraps long texts onto several lines; empty removes it.
+  void SetMultiLineToolTip(const QString& text);
+  QString MultiLineToolTip() const { return multi_line_tooltip_; }
   // The whole text given to SetElideText (or the label's text when not eliding).
   QString GetElideText() const;
   bool IsEliding() const { return eliding_; }
@@ -60,10 +71,15 @@ class QFLabel : public QLabel {
   bool HasPressedRule() const;
   void RunClickCallbacks();
   void UpdateElidedText();
+  QString ElideToLines(const QString& text, int width) const;
+  void UpdateAutoHeight();
 
   std::vector<std::function<void()>> click_callbacks_;
   bool pressed_ = false;
   bool eliding_ = false;
   QString full_text_;
   QString shown_text_;
+  int max_lines_ = 1;
+  bool auto_adjust_height_ = false;
+  QString multi_line_tooltip_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -25,6 +26,9 @@ class OVQtUiUtil {
   // Makes GetWidgetFitScreenRect answer |rect| whatever the screen (a null rect ends it),
   // so layouts that depend on the screen can be checked on one fixed test screen.
   static void SetFitScreenRectOverride(const QRect& rect);
+  // The image at |path| for |widget|'s screen: the "@2x" variant on a high-density screen
+  // when there is one. Paths may leave out ".png". A null pixmap when nothing is found.
+  static QPixmap GetHdpiImage(const QWidget* widget, const QString& path);
   // Shows |widget|'s window un-minimised, raised and active.
   static void BringToTop(QWidget* widget);
 };

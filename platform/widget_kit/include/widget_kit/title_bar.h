@@ -20,6 +20,9 @@ class TitleBar : public QWidget {
   QString Title() const;
   void SetCloseVisible(bool visible);
   void SetMinimizeVisible(bool visible);
+  // The title's colour and the colour of the minimize and close glyphs (Qt colour names,
+  // "#RRGGBB" or theme tokens).
+  void SetTitleColor(const QString& text_color, const QString& button_color);
 
   QLabel* GetTitleLabel() const { return title_; }
   QPushButton* GetCloseButton() const { return close_; }
