@@ -1,0 +1,96 @@
+#include "orvane/webview_base_view.h"
+
+#include <QGuiApplication>
+#include <QVBoxLayout>
+
+#include "base/json/json.h"
+#include "base/log/log.h"
+#include "qt_web_engine.h"
+
+using base::variant::Variant;
+
+namespace QtView {
+
+namespace {
+
+WebEngineFactory& Factory() {
+  static WebEngineFactory factory;
+  return factory;
+}
+
+}  // namespace
+
+WebviewBaseView::WebviewBaseView() = default;
+
+WebviewBaseView::~WebviewBaseView() = default;
+
+void WebviewBaseView::SetEngineFactory(WebEngineFactory factory) {
+  Factory() = std::move(factory);
+}
+
+void WebviewBaseView::PrepareHeadlessEngine() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (!platform.startsWith("offscreen")) return;
+  QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  for (const char* flag : {"--no-sandbox", "--disable-gpu"}) {
+    if (!flags.contains(flag)) flags += (flags.isEmpty() ? "" : " ") + QByteArray(flag);
+  }
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}
+
+QWidget* WebviewBaseView::BuildFrame(QWidget* parent, Variant* params) {
+  auto* frame = new QWidget(parent);
+  auto* layout = new QVBoxLayout(frame);
+  layout->setSpacing(0);
+  layout->setContentsMargins(0, 0, 0, 0);
+  engine_ = Factory() ? Factory()(frame) : MakeQtWebEngine(frame);
+  if (!engine_) return frame;
+  layout->addWidget(engine_->Widget());
+  if (parent && parent->layout()) parent->layout()->addWidget(frame);
+  std::weak_ptr<AppBaseView> weak = weak_from_this();
+  engine_->SetCallbacks({
+      [weak, this](const std::string& plugin, int code, const std::string& json) {
+        if (!weak.lock()) return;
+        std::optional<Variant> data = base::json::ParseToVariant(json);
+        if (!data) {
+          BASE_LOG(base::log::kLevelWarning)
+              << "web callback dropped, data is not JSON: plugin " << plugin << " code " << code;
+          return;
+        }
+        OnWebviewExternalCallback(code, &*data);
+      },
+      [weak, this](const std::string& plugin) {
+        if (!weak.lock()) return;
+        Variant event = Variant::MakeMap();
+        event.Set("event", kWebEventChannelReady);
+        event.Set("plugin", plugin);
+        OnWebEventCallback(&event);
+      }});
+  if (params) {
+    const Variant& plugins = params->Get("plugins");
+    for (size_t i = 0; plugins.IsArray() && i < plugins.Size(); ++i) {
+      if (plugins.At(i).IsString()) engine_->AddPlugin(plugins.At(i).ToString());
+    }
+  }
+  return frame;
+}
+
+void WebviewBaseView::OnDispose() {
+  if (engine_) engine_->SetCallbacks({});
+}
+
+void WebviewBaseView::LoadUrl(const std::string& url) {
+  if (engine_) engine_->Load(url);
+}
+
+void WebviewBaseView::HandleExternalAction(const std::string& plugin, int code,
+                                           const Variant* data) {
+  if (!engine_) return;
+  engine_->Send(plugin, code, base::json::VariantToJson(data ? *data : Variant()));
+}
+
+void WebviewBaseView::OnWebviewExternalCallback(int, const Variant*) {}
+
+void WebviewBaseView::OnWebEventCallback(const Variant*) {}
+
+}  // namespace QtView
