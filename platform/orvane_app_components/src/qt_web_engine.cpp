@@ -1,5 +1,6 @@
 #include "qt_web_engine.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QUrl>
 #include <QWebChannel>
@@ -38,6 +39,13 @@ class WebPluginBridge : public QObject {
 };
 
 namespace {
+
+// Qt WebEngine shares its GL contexts with the application's; that must be asked for before
+// the application object exists, so it is done when this library loads.
+[[maybe_unused]] const bool kShareContexts = [] {
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  return true;
+}();
 
 class QtWebEngine : public WebEngine {
  public:
@@ -90,6 +98,8 @@ class QtWebEngine : public WebEngine {
 }  // namespace
 
 std::unique_ptr<WebEngine> MakeQtWebEngine(QWidget* parent) {
+  // The engine reads its flags when the first page is made.
+  WebviewBaseView::PrepareHeadlessEngine();
   return std::make_unique<QtWebEngine>(parent);
 }
 

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QVBoxLayout>
 
+#include <unistd.h>
+
 #include "base/json/json.h"
 #include "base/log/log.h"
 #include "qt_web_engine.h"
@@ -29,12 +31,17 @@ void WebviewBaseView::SetEngineFactory(WebEngineFactory factory) {
 }
 
 void WebviewBaseView::PrepareHeadlessEngine() {
-  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  if (!platform.startsWith("offscreen")) return;
+  const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen") ||
+                         qgetenv("QT_QPA_PLATFORM").startsWith("offscreen");
+  // Chromium refuses to start its sandbox as root.
+  const bool root = geteuid() == 0;
+  if (!offscreen && !root) return;
   QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-  for (const char* flag : {"--no-sandbox", "--disable-gpu"}) {
+  auto add = [&flags](const char* flag) {
     if (!flags.contains(flag)) flags += (flags.isEmpty() ? "" : " ") + QByteArray(flag);
-  }
+  };
+  add("--no-sandbox");
+  if (offscreen) add("--disable-gpu");
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
 }
 

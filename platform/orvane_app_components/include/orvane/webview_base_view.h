@@ -63,8 +63,9 @@ class WebviewBaseView : public AppQTWindowView, public BrowserViewDelegate {
 
   // Engines made from now on come from |factory|; null restores Qt WebEngine.
   static void SetEngineFactory(WebEngineFactory factory);
-  // The Chromium flags for a headless run as root: "--no-sandbox --disable-gpu" added to
-  // QTWEBENGINE_CHROMIUM_FLAGS when the platform is offscreen. Before the application object.
+  // Adds to QTWEBENGINE_CHROMIUM_FLAGS what a headless or root run needs: "--no-sandbox"
+  // as root or offscreen, "--disable-gpu" offscreen. Called before the first page is made
+  // (the engine reads the flags then).
   static void PrepareHeadlessEngine();
 
   void LoadUrl(const std::string& url);

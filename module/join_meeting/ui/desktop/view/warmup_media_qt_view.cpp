@@ -713,6 +713,9 @@ bool WarmupMediaQTView::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && is_full_screen_) {
           MediaExitFullScreen();
+          // Taken: the widget is back inside the dialog, where an Esc going on would close it.
+          event->accept();
+          return true;
         }
         break;
       case QEvent::WindowStateChange: {
