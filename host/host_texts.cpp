@@ -134,6 +134,18 @@ constexpr HostText kHostTexts[] = {
     {TextKind::kAsset,     0x34FC6842, "Move the meeting to this device"},
     {TextKind::kAsset,     0xA7C8256D, "Your other device leaves the meeting."},
     {TextKind::kAsset,     0x5B3FB18D, "Free trial"},
+    // The warm-up window of a webinar.
+    {TextKind::kLocalized, 0x445CF173, "{app_name} webinar"},
+    {TextKind::kLocalized, 0xC15535D6, "Copied"},
+    {TextKind::kAsset,     0x2D52C743, "Starting soon"},
+    {TextKind::kAsset,     0x84769517, "Subject"},
+    {TextKind::kAsset,     0x9EB1E00C, "Code"},
+    {TextKind::kAsset,     0x1FC4835F, "Starts at"},
+    {TextKind::kAsset,     0x7B1A0C0D, "{year}-{month}-{day} {hour}:{min}"},
+    {TextKind::kAsset,     0x10D0F0A9, "Leave"},
+    {TextKind::kAsset,     0x1EA168EC, "Invite"},
+    {TextKind::kAsset,     0xFED2D6DA, "Press Esc to leave full screen"},
+    {TextKind::kAsset,     0x98940568, "The meeting code is hidden"},
 };
 // clang-format on
 

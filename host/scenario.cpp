@@ -210,7 +210,8 @@ std::optional<Scenario> ParseScenario(std::string_view json, std::string* error)
       !CheckSection(*root, "history", Variant::Kind::kArray, error) ||
       !CheckSection(*root, "identities", Variant::Kind::kMap, error) ||
       !CheckSection(*root, "nickname_history", Variant::Kind::kArray, error) ||
-      !CheckSection(*root, "promotion", Variant::Kind::kMap, error)) {
+      !CheckSection(*root, "promotion", Variant::Kind::kMap, error) ||
+      !CheckSection(*root, "web_url_info", Variant::Kind::kMap, error)) {
     return std::nullopt;
   }
 
@@ -253,6 +254,13 @@ std::optional<Scenario> ParseScenario(std::string_view json, std::string* error)
       }
     }
     scenario.identities = identities;
+  }
+  if (const Variant& web = root->Get("web_url_info"); web.IsMap()) {
+    if (!web.Get("warmup_media_url").IsString()) {
+      Fail(error, "web_url_info: \"warmup_media_url\" is not a text");
+      return std::nullopt;
+    }
+    scenario.web_url_info = web;
   }
   if (root->Get("history").IsArray()) {
     std::vector<std::string> codes;

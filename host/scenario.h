@@ -86,6 +86,10 @@ struct Scenario {
   // The identities a participant who came in by telephone may join with: the identity
   // list the host answers, {"auth_code", "corp_detail": [identity items]}; null when absent.
   base::variant::Variant identities;
+  // The service configuration value "web_url_info" ({"warmup_media_url": address}) as the
+  // platform gives it; null when absent. An address on "http://127.0.0.1:0/" is served by
+  // the host's own player page on a free loopback port.
+  base::variant::Variant web_url_info;
   // Meeting codes of the code history, newest first; every meeting's code when absent.
   std::optional<std::vector<std::string>> history;
   // The user's earlier nicknames, newest first.

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdio>
 #include <filesystem>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include "framework/module/host_models/pre_meeting_model.h"
 #include "framework/module/module_service.h"
 #include "orvane/chat_utils.h"
+#include "orvane/webview_base_view.h"
 #include "orvanesdk/storage_cache.h"
 #include "orvane/personalized_config_service.h"
 #include "orvane_common/utils/account.h"
@@ -210,11 +212,30 @@ void SimulatedHost::Install() {
   }
   orvanesdk::utils::service::SetMeetingService(&meeting_service_);
   orvanesdk::SetConfigureService(&configure_service_);
+  InstallWebPlayer();
   BASE_LOG(base::log::kLevelInfo) << "simulated host: " << models_.size() << " models, "
                                   << scenario_->meetings.size() << " meetings";
 }
 
+void SimulatedHost::InstallWebPlayer() {
+  QtView::WebviewBaseView::SetBridgeObserver(
+      [](bool to_page, const std::string& plugin, int code, const std::string& json) {
+        std::printf("bridge: %s %s %d%s%s\n", to_page ? "to page" : "from page", plugin.c_str(),
+                    code, json.empty() ? "" : " ", json.c_str());
+        std::fflush(stdout);
+      });
+  const Variant& web = scenario_->web_url_info;
+  if (!web.IsMap()) return;
+  std::string address = web.GetString("warmup_media_url");
+  if (!player_server_) player_server_ = std::make_unique<HostPlayerServer>();
+  if (player_server_->Start()) address = player_server_->Resolve(address);
+  Variant value = web;
+  value.Set("warmup_media_url", address);
+  configure_service_.SetValue("web_url_info", base::json::VariantToJson(value));
+}
+
 void SimulatedHost::Uninstall() {
+  QtView::WebviewBaseView::SetBridgeObserver(nullptr);
   if (orvanesdk::utils::service::GetMeetingService() == &meeting_service_) {
     orvanesdk::utils::service::SetMeetingService(nullptr);
   }

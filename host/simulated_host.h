@@ -6,6 +6,7 @@
 
 #include "framework/model.h"
 #include "framework/module/host_model.h"
+#include "host/host_player_server.h"
 #include "host/scenario.h"
 #include "orvanesdk/configure_service.h"
 #include "orvanesdk/meeting_service.h"
@@ -96,6 +97,9 @@ class SimulatedHost {
   void AnswerNicknames(framework::module::HostModelScript& user,
                        framework::module::HostModelScript& nickname_history);
   void InstallPromotionService();
+  // "web_url_info" for the warm-up player, served by the host itself on the loopback, and
+  // the bridge's traffic printed as "bridge: " lines.
+  void InstallWebPlayer();
 
   // Shared with answers that outlive this object in posted tasks.
   std::shared_ptr<const Scenario> scenario_;
@@ -103,6 +107,7 @@ class SimulatedHost {
   orvanesdk::ScriptedMeetingService meeting_service_;
   orvanesdk::ScriptedConfigureService configure_service_;
   std::shared_ptr<orvane::PersonalizedConfigService> promotion_service_;
+  std::unique_ptr<HostPlayerServer> player_server_;  // while the scenario names one
 };
 
 // "100100100" -> "100 100 100": the code as the client shows it.

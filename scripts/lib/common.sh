@@ -24,6 +24,11 @@ orvane_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# Qt WebEngine without a display (and as root, as on CI): no sandbox, no GPU.
+orvane_headless_web_engine() {
+  export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:+$QTWEBENGINE_CHROMIUM_FLAGS }--no-sandbox --disable-gpu"
+}
+
 # orvane_build DIR [cmake options...]
 orvane_build() {
   local dir=$1

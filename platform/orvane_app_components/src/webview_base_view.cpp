@@ -20,6 +20,15 @@ WebEngineFactory& Factory() {
   return factory;
 }
 
+WebBridgeObserver& Observer() {
+  static WebBridgeObserver observer;
+  return observer;
+}
+
+void Observe(bool to_page, const std::string& plugin, int code, const std::string& json) {
+  if (Observer()) Observer()(to_page, plugin, code, json);
+}
+
 }  // namespace
 
 WebviewBaseView::WebviewBaseView() = default;
@@ -28,6 +37,10 @@ WebviewBaseView::~WebviewBaseView() = default;
 
 void WebviewBaseView::SetEngineFactory(WebEngineFactory factory) {
   Factory() = std::move(factory);
+}
+
+void WebviewBaseView::SetBridgeObserver(WebBridgeObserver observer) {
+  Observer() = std::move(observer);
 }
 
 void WebviewBaseView::PrepareHeadlessEngine() {
@@ -58,6 +71,7 @@ QWidget* WebviewBaseView::BuildFrame(QWidget* parent, Variant* params) {
   engine_->SetCallbacks({
       [weak, this](const std::string& plugin, int code, const std::string& json) {
         if (!weak.lock()) return;
+        Observe(false, plugin, code, json);
         std::optional<Variant> data = base::json::ParseToVariant(json);
         if (!data) {
           BASE_LOG(base::log::kLevelWarning)
@@ -68,6 +82,7 @@ QWidget* WebviewBaseView::BuildFrame(QWidget* parent, Variant* params) {
       },
       [weak, this](const std::string& plugin) {
         if (!weak.lock()) return;
+        Observe(false, plugin, kWebEventChannelReady, std::string());
         Variant event = Variant::MakeMap();
         event.Set("event", kWebEventChannelReady);
         event.Set("plugin", plugin);
@@ -93,7 +108,9 @@ void WebviewBaseView::LoadUrl(const std::string& url) {
 void WebviewBaseView::HandleExternalAction(const std::string& plugin, int code,
                                            const Variant* data) {
   if (!engine_) return;
-  engine_->Send(plugin, code, base::json::VariantToJson(data ? *data : Variant()));
+  const std::string json = base::json::VariantToJson(data ? *data : Variant());
+  Observe(true, plugin, code, json);
+  engine_->Send(plugin, code, json);
 }
 
 void WebviewBaseView::OnWebviewExternalCallback(int, const Variant*) {}

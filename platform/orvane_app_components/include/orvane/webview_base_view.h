@@ -43,6 +43,11 @@ class WebEngine {
 
 using WebEngineFactory = std::function<std::unique_ptr<WebEngine>(QWidget* parent)>;
 
+// Sees every bridge message: |to_page| true for HandleExternalAction, false for the page's
+// calls (also those dropped as malformed); code 4006 with empty JSON when a channel connects.
+using WebBridgeObserver = std::function<void(bool to_page, const std::string& plugin, int code,
+                                             const std::string& json)>;
+
 // A view that shows a web page, with a plug-in channel on QWebChannel: a bridge object per
 // plug-in name (build parameter "plugins", an array of names) that the page reaches
 // through qwebchannel.js as channel.objects[name]. The bridge has
@@ -63,6 +68,8 @@ class WebviewBaseView : public AppQTWindowView, public BrowserViewDelegate {
 
   // Engines made from now on come from |factory|; null restores Qt WebEngine.
   static void SetEngineFactory(WebEngineFactory factory);
+  // For a host that shows the bridge's traffic; null ends it.
+  static void SetBridgeObserver(WebBridgeObserver observer);
   // Adds to QTWEBENGINE_CHROMIUM_FLAGS what a headless or root run needs: "--no-sandbox"
   // as root or offscreen, "--disable-gpu" offscreen. Called before the first page is made
   // (the engine reads the flags then).

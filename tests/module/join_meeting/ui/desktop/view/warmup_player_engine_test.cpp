@@ -33,8 +33,10 @@ constexpr char kPage[] = R"(<!DOCTYPE html>
 <script>
 new QWebChannel(qt.webChannelTransport, function (channel) {
   var plugin = channel.objects.WarmupMediaPlugin;
+  var answered = false;
   plugin.message.connect(function (code, json) {
-    if (code === 443 && JSON.parse(json).length === 1) {
+    if (code === 443 && JSON.parse(json).length === 1 && !answered) {
+      answered = true;
       plugin.call(602, JSON.stringify({play: true}));
     }
   });
