@@ -154,6 +154,8 @@ TEST(ScenarioTest, RejectsMalformedScenarios) {
       {R"({"nickname_history": ["Alex", 7]})", "a nickname not a text"},
       {R"({"promotion": ["x"]})", "promotion not an object"},
       {R"({"promotion": {"activity_icon_normal": {"url": "x"}}})", "a banner field neither text nor number"},
+      {R"({"web_url_info": "http://127.0.0.1:0/p"})", "web_url_info not an object"},
+      {R"({"web_url_info": {"warmup_media_url": 5}})", "a player address not a text"},
   };
   for (const Case& c : cases) {
     std::string error;

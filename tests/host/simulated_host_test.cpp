@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QUrl>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QFile>
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "base/json/json.h"
 #include "base/threading/looper.h"
 
 #include "framework/module/app_model_ids.h"
@@ -845,6 +849,45 @@ TEST_F(SimulatedWarmupTest, PicturesAreWrittenOnlyIntoTheImageCache) {
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(outside)));
   download->Unsubscribe(this);
   orvanesdk::utils::storage::cache::SetImagesStoragePath("");
+}
+
+}  // namespace
+}  // namespace orvane_host
+
+namespace orvane_host {
+namespace {
+
+TEST(SimulatedWebPlayerTest, TheScenariosPlayerAddressIsServedOnTheLoopback) {
+  SimulatedHost host(ParsedScenario(
+      R"({"web_url_info": {"warmup_media_url": "http://127.0.0.1:0/warmup-player"}})"));
+  host.Install();
+  std::string text;
+  ASSERT_EQ(host.configure_service().QueryConfigureValue("web_url_info", text), 0);
+  const QUrl url(QString::fromStdString(
+      base::json::ParseToVariant(text)->GetString("warmup_media_url")));
+  ASSERT_EQ(url.host(), "127.0.0.1");
+  ASSERT_GT(url.port(), 0);
+  EXPECT_EQ(url.path(), "/warmup-player");
+
+  QTcpSocket socket;
+  QByteArray reply;
+  QObject::connect(&socket, &QTcpSocket::readyRead, [&] { reply += socket.readAll(); });
+  socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(url.port()));
+  ASSERT_TRUE(RunUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+  socket.write("GET /warmup-player?wv_ui_style=0 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  ASSERT_TRUE(RunUntil([&] { return reply.contains("</html>"); }));
+  EXPECT_TRUE(reply.startsWith("HTTP/1.1 200 OK"));
+  EXPECT_TRUE(reply.contains("WarmupMediaPlugin"));
+}
+
+TEST(SimulatedWebPlayerTest, AnyOtherAddressIsGivenAsItIs) {
+  SimulatedHost host(ParsedScenario(
+      R"({"web_url_info": {"warmup_media_url": "https://player.orvane.example/w"}})"));
+  host.Install();
+  std::string text;
+  ASSERT_EQ(host.configure_service().QueryConfigureValue("web_url_info", text), 0);
+  EXPECT_EQ(base::json::ParseToVariant(text)->GetString("warmup_media_url"),
+            "https://player.orvane.example/w");
 }
 
 }  // namespace

@@ -95,9 +95,30 @@ class QtWebEngine : public WebEngine {
   std::map<std::string, WebPluginBridge*> bridges_;
 };
 
+#if defined(ORVANE_SANITIZE)
+// Stands in for the engine where it cannot run: a blank widget that loads and sends nothing.
+class BlankWebEngine : public WebEngine {
+ public:
+  explicit BlankWebEngine(QWidget* parent) : widget_(new QWidget(parent)) {}
+  QWidget* Widget() override { return widget_; }
+  void AddPlugin(const std::string&) override {}
+  void Load(const std::string& url) override {
+    BASE_LOG(base::log::kLevelNotice) << "web engine off in this build, not loaded: " << url;
+  }
+  void Send(const std::string&, int, const std::string&) override {}
+
+ private:
+  QPointer<QWidget> widget_;
+};
+#endif
+
 }  // namespace
 
 std::unique_ptr<WebEngine> MakeQtWebEngine(QWidget* parent) {
+#if defined(ORVANE_SANITIZE)
+  // Chromium's own allocator trips the sanitizers (new/delete type mismatches).
+  return std::make_unique<BlankWebEngine>(parent);
+#endif
   // The engine reads its flags when the first page is made.
   WebviewBaseView::PrepareHeadlessEngine();
   return std::make_unique<QtWebEngine>(parent);

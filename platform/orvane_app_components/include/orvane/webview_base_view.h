@@ -56,7 +56,9 @@ using WebBridgeObserver = std::function<void(bool to_page, const std::string& pl
 //   ready()                         the page's channel is up.
 // Web event 4006 ({"event": 4006, "plugin": name}) is raised when the page calls ready():
 // only then can it hear messages. Build parameters "hide_toolbar" and "hide_top_view_line"
-// are accepted; this view has neither a toolbar nor a top line.
+// are accepted; this view has neither a toolbar nor a top line. In a sanitizer build
+// (ORVANE_SANITIZE) the engine is a blank widget: the uninstrumented Chromium trips the
+// sanitizers.
 class WebviewBaseView : public AppQTWindowView, public BrowserViewDelegate {
   Q_OBJECT
 
