@@ -77,6 +77,15 @@ inline constexpr char kPlaylistAudio[] = "audio";
 inline constexpr char kPlaylistImage[] = "image";
 inline constexpr char kPlaylistType[] = "type";  // 1 in music mode, else 0
 
+// The player page's bridge ("WarmupMediaPlugin"), spoken by the window.
+inline constexpr int kBridgeMediaInfo = 443;    // to page: the playlist (kPropPlaylist)
+inline constexpr int kBridgeFullScreen = 444;   // to page: bool
+inline constexpr int kBridgeLoadError = 526;    // from page: {"load_error": bool}
+inline constexpr int kBridgeFullScreenAsk = 601;  // from page: bool
+inline constexpr int kBridgePlay = 602;         // from page: {"play": bool}
+inline constexpr char kBridgeKeyLoadError[] = "load_error";
+inline constexpr char kBridgeKeyPlay[] = "play";
+
 // Warm-up state (681 event 2 "state") and enter-warm-up code (681 event 3 "code").
 enum class WarmupState : int32_t {
   kNone = 0,

@@ -19,8 +19,7 @@ class QtClickInjector : public ClickInjector {
       const Qt::MouseButtons buttons =
           type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton;
       QCoreApplication::postEvent(target, new QMouseEvent(type, local, QPointF(global),
-                                                          Qt::LeftButton, buttons,
-                                                          Qt::NoModifier));
+                                                          Qt::LeftButton, buttons, Qt::NoModifier));
     }
   }
 };

@@ -1,9 +1,9 @@
 #include "orvane/webview_base_view.h"
 
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <QVBoxLayout>
-
-#include <unistd.h>
 
 #include "base/json/json.h"
 #include "base/log/log.h"
@@ -35,9 +35,7 @@ WebviewBaseView::WebviewBaseView() = default;
 
 WebviewBaseView::~WebviewBaseView() = default;
 
-void WebviewBaseView::SetEngineFactory(WebEngineFactory factory) {
-  Factory() = std::move(factory);
-}
+void WebviewBaseView::SetEngineFactory(WebEngineFactory factory) { Factory() = std::move(factory); }
 
 void WebviewBaseView::SetBridgeObserver(WebBridgeObserver observer) {
   Observer() = std::move(observer);
@@ -68,26 +66,26 @@ QWidget* WebviewBaseView::BuildFrame(QWidget* parent, Variant* params) {
   layout->addWidget(engine_->Widget());
   if (parent && parent->layout()) parent->layout()->addWidget(frame);
   std::weak_ptr<AppBaseView> weak = weak_from_this();
-  engine_->SetCallbacks({
-      [weak, this](const std::string& plugin, int code, const std::string& json) {
-        if (!weak.lock()) return;
-        Observe(false, plugin, code, json);
-        std::optional<Variant> data = base::json::ParseToVariant(json);
-        if (!data) {
-          BASE_LOG(base::log::kLevelWarning)
-              << "web callback dropped, data is not JSON: plugin " << plugin << " code " << code;
-          return;
-        }
-        OnWebviewExternalCallback(code, &*data);
-      },
-      [weak, this](const std::string& plugin) {
-        if (!weak.lock()) return;
-        Observe(false, plugin, kWebEventChannelReady, std::string());
-        Variant event = Variant::MakeMap();
-        event.Set("event", kWebEventChannelReady);
-        event.Set("plugin", plugin);
-        OnWebEventCallback(&event);
-      }});
+  engine_->SetCallbacks(
+      {[weak, this](const std::string& plugin, int code, const std::string& json) {
+         if (!weak.lock()) return;
+         Observe(false, plugin, code, json);
+         std::optional<Variant> data = base::json::ParseToVariant(json);
+         if (!data) {
+           BASE_LOG(base::log::kLevelWarning)
+               << "web callback dropped, data is not JSON: plugin " << plugin << " code " << code;
+           return;
+         }
+         OnWebviewExternalCallback(code, &*data);
+       },
+       [weak, this](const std::string& plugin) {
+         if (!weak.lock()) return;
+         Observe(false, plugin, kWebEventChannelReady, std::string());
+         Variant event = Variant::MakeMap();
+         event.Set("event", kWebEventChannelReady);
+         event.Set("plugin", plugin);
+         OnWebEventCallback(&event);
+       }});
   if (params) {
     const Variant& plugins = params->Get("plugins");
     for (size_t i = 0; plugins.IsArray() && i < plugins.Size(); ++i) {

@@ -45,8 +45,8 @@ using WebEngineFactory = std::function<std::unique_ptr<WebEngine>(QWidget* paren
 
 // Sees every bridge message: |to_page| true for HandleExternalAction, false for the page's
 // calls (also those dropped as malformed); code 4006 with empty JSON when a channel connects.
-using WebBridgeObserver = std::function<void(bool to_page, const std::string& plugin, int code,
-                                             const std::string& json)>;
+using WebBridgeObserver =
+    std::function<void(bool to_page, const std::string& plugin, int code, const std::string& json)>;
 
 // A view that shows a web page, with a plug-in channel on QWebChannel: a bridge object per
 // plug-in name (build parameter "plugins", an array of names) that the page reaches

@@ -30,11 +30,6 @@ namespace {
 namespace ids = warmup_page;
 
 constexpr char kJoinPageUri[] = "orvane://page/premeeting/join";
-constexpr int kCodeBridgeMediaInfo = 443;
-constexpr int kCodeBridgeFullScreen = 444;
-constexpr int kCodePageLoadError = 526;
-constexpr int kCodePageFullScreen = 601;
-constexpr int kCodePagePlay = 602;
 const Qt::WindowFlags kFullScreenFlags =
     Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;  // 0x40801
 
@@ -399,7 +394,7 @@ void WarmupMediaQTView::OnUIData(const Variant& record) {
     const int max_width = warmup_title_label_->maximumWidth();
     // Cleared when the text fits, so a short title drops an earlier long one's tooltip.
     warmup_title_label_->setToolTip(metrics.horizontalAdvance(title) > max_width ? title
-                                                                                : QString());
+                                                                                 : QString());
     warmup_title_label_->setText(metrics.elidedText(title, Qt::ElideRight, max_width, 0));
   }
   if (theme_title_label_) theme_title_label_->setText(Text(record, ids::kUiMeetingThemeTitle));
@@ -468,9 +463,9 @@ void WarmupMediaQTView::OnMediaInfo(const Variant& record) {
   if (full_screen_btn_) full_screen_btn_->setVisible(false);
   SetWebMediaWidgetEnabled(true);
   if (!warmup_media_widget_ || !web_media_view_) return;
-  if (!webview_media_info_.IsNull()) SendToPage(kCodeBridgeMediaInfo, webview_media_info_);
+  if (!webview_media_info_.IsNull()) SendToPage(ids::kBridgeMediaInfo, webview_media_info_);
   if (!webview_url_.empty()) web_media_view_->LoadUrl(webview_url_);
-  SendToPage(kCodeBridgeFullScreen, Variant(is_full_screen_));
+  SendToPage(ids::kBridgeFullScreen, Variant(is_full_screen_));
 }
 
 void WarmupMediaQTView::OnWebviewInfo(const Variant& value) {
@@ -485,8 +480,8 @@ void WarmupMediaQTView::OnUpdateWebviewUrl(const Variant& value) {
 }
 
 void WarmupMediaQTView::OnWarmupWebviewMediaInfoUpdate(const Variant& value) {
-  BASE_LOG(base::log::kLevelDebug) << "warmup webview media info "
-                                   << framework::VariantToString(value);
+  BASE_LOG(base::log::kLevelDebug)
+      << "warmup webview media info " << framework::VariantToString(value);
   webview_media_info_ = value;
 }
 
@@ -538,22 +533,22 @@ void WarmupMediaQTView::SendToPage(int code, const Variant& data) {
 }
 
 void WarmupMediaQTView::HandleWebviewEvent(const Variant*) {
-  if (!webview_media_info_.IsNull()) SendToPage(kCodeBridgeMediaInfo, webview_media_info_);
+  if (!webview_media_info_.IsNull()) SendToPage(ids::kBridgeMediaInfo, webview_media_info_);
 }
 
 void WarmupMediaQTView::HandleWebviewExternalCallback(int code, const Variant* data) {
   const Variant none;
   const Variant& value = data ? *data : none;
-  BASE_LOG(base::log::kLevelDebug) << "warmup external callback "
-                                   << framework::VariantToString(value);
+  BASE_LOG(base::log::kLevelDebug)
+      << "warmup external callback " << framework::VariantToString(value);
   switch (code) {
-    case kCodePageLoadError:
-      if (value.GetBool("load_error")) SendAction(ids::kActionLoadError);
+    case ids::kBridgeLoadError:
+      if (value.GetBool(ids::kBridgeKeyLoadError)) SendAction(ids::kActionLoadError);
       break;
-    case kCodePageFullScreen:
+    case ids::kBridgeFullScreenAsk:
       OnFullShowChanged(value.ToBool());
       break;
-    case kCodePagePlay:
+    case ids::kBridgePlay:
       OnWebviewPlay(data);
       break;
     default:
@@ -563,9 +558,9 @@ void WarmupMediaQTView::HandleWebviewExternalCallback(int code, const Variant* d
 
 void WarmupMediaQTView::OnWebviewPlay(const Variant* data) {
   if (!webview_media_info_.IsNull() && material_type_ != 0) {
-    SendToPage(kCodeBridgeMediaInfo, webview_media_info_);
+    SendToPage(ids::kBridgeMediaInfo, webview_media_info_);
   }
-  const bool play = data && data->GetBool("play");
+  const bool play = data && data->GetBool(ids::kBridgeKeyPlay);
   if (play && warmup_media_widget_) {
     // In the container's own logical coordinates: right in the window and in full screen,
     // whatever the screen's pixel ratio.
@@ -579,7 +574,7 @@ void WarmupMediaQTView::OnWebviewPlay(const Variant* data) {
 }
 
 void WarmupMediaQTView::NotifyWebviewFullScreen(bool full) {
-  if (web_media_view_) SendToPage(kCodeBridgeFullScreen, Variant(full));
+  if (web_media_view_) SendToPage(ids::kBridgeFullScreen, Variant(full));
 }
 
 void WarmupMediaQTView::UpdateFullScreenIcon(bool full) {
@@ -602,12 +597,12 @@ std::string WarmupMediaQTView::WindowStateName(const QWidget* widget) {
 
 void WarmupMediaQTView::MediaEnterFullScreen() {
   if (warmup_media_widget_) {
-    BASE_LOG(base::log::kLevelDebug) << "warmup_media_widget_ current state is "
-                                     << WindowStateName(warmup_media_widget_);
+    BASE_LOG(base::log::kLevelDebug)
+        << "warmup_media_widget_ current state is " << WindowStateName(warmup_media_widget_);
   }
   if (warmup_image_label_) {
-    BASE_LOG(base::log::kLevelDebug) << "warmup_image_label_ current state is "
-                                     << WindowStateName(warmup_image_label_);
+    BASE_LOG(base::log::kLevelDebug)
+        << "warmup_image_label_ current state is " << WindowStateName(warmup_image_label_);
   }
   if (is_entering_full_screen_) {
     BASE_LOG(base::log::kLevelDebug) << "is will full screen, return.";
@@ -653,12 +648,12 @@ void WarmupMediaQTView::RestoreMediaWidget(QWidget* widget) {
 
 void WarmupMediaQTView::MediaExitFullScreen() {
   if (warmup_media_widget_) {
-    BASE_LOG(base::log::kLevelDebug) << "warmup_media_widget_ current state is "
-                                     << WindowStateName(warmup_media_widget_);
+    BASE_LOG(base::log::kLevelDebug)
+        << "warmup_media_widget_ current state is " << WindowStateName(warmup_media_widget_);
   }
   if (warmup_image_label_) {
-    BASE_LOG(base::log::kLevelDebug) << "warmup_image_label_ current state is "
-                                     << WindowStateName(warmup_image_label_);
+    BASE_LOG(base::log::kLevelDebug)
+        << "warmup_image_label_ current state is " << WindowStateName(warmup_image_label_);
   }
   if (BaseDialog* dialog = warmup_media_view_dialog_) {
     is_entering_full_screen_ = false;
@@ -682,10 +677,9 @@ void WarmupMediaQTView::MediaExitFullScreen() {
       UpdateFullScreenIcon(false);
       is_full_screen_ = false;
       if (player) NotifyWebviewFullScreen(false);
-      BASE_LOG(base::log::kLevelDebug)
-          << "warmup widget is already quit fullscreen "
-          << (player ? "warmup_media_widget_" : "warmup_image_label_") << " current state is "
-          << WindowStateName(widget);
+      BASE_LOG(base::log::kLevelDebug) << "warmup widget is already quit fullscreen "
+                                       << (player ? "warmup_media_widget_" : "warmup_image_label_")
+                                       << " current state is " << WindowStateName(widget);
     }
   }
   BASE_LOG(base::log::kLevelDebug) << "warmup widget is already quit fullscreen";
@@ -700,8 +694,8 @@ void WarmupMediaQTView::OnFullScreenShot() {
 }
 
 bool WarmupMediaQTView::eventFilter(QObject* watched, QEvent* event) {
-  const bool on_media = watched && (watched == warmup_media_widget_.data() ||
-                                    watched == warmup_image_label_.data());
+  const bool on_media =
+      watched && (watched == warmup_media_widget_.data() || watched == warmup_image_label_.data());
   if (on_media) {
     switch (event->type()) {
       case QEvent::Close:

@@ -62,10 +62,8 @@ Variant MediaInfo(int32_t type, const std::string& image = "") {
 }
 
 Variant Playlist() {
-  Variant item = Map({{"video", "https://media.orvane.example/a.mp4"},
-                      {"audio", ""},
-                      {"image", ""},
-                      {"type", 0}});
+  Variant item = Map(
+      {{"video", "https://media.orvane.example/a.mp4"}, {"audio", ""}, {"image", ""}, {"type", 0}});
   Variant list = Variant::MakeArray();
   list.Append(item);
   return list;
@@ -181,9 +179,9 @@ TEST_F(WarmupViewTest, ARecordWithoutSomeKeysEmptiesTheirTexts) {
   EXPECT_EQ(view_->leave_btn()->text(), "Leave");
   Publish(ids::kPropUiData, Map({{ids::kUiWarmupTitle, "Only a title"}}));
   EXPECT_EQ(view_->title_label()->text(), "Only a title");
-  const std::vector<QLabel*> emptied = {view_->code_label(),        view_->time_label(),
-                                       view_->theme_label(),       view_->theme_title_label(),
-                                       view_->code_title_label(),  view_->time_title_label()};
+  const std::vector<QLabel*> emptied = {view_->code_label(),       view_->time_label(),
+                                        view_->theme_label(),      view_->theme_title_label(),
+                                        view_->code_title_label(), view_->time_title_label()};
   for (QLabel* label : emptied) {
     EXPECT_TRUE(label->text().isEmpty()) << label->text().toStdString();
   }
@@ -212,8 +210,9 @@ TEST_F(WarmupViewTest, TooltipsFollowOverflowAndAreClearedByAShortText) {
 TEST_F(WarmupViewTest, TheTitleLabelsShareTheWidestWidthUpTo124) {
   Publish(ids::kPropUiData, UiData());
   const QFontMetrics metrics(view_->theme_title_label()->font());
-  const int widest = std::max({metrics.horizontalAdvance("Subject"), metrics.horizontalAdvance("Code"),
-                               metrics.horizontalAdvance("Start")});
+  const int widest =
+      std::max({metrics.horizontalAdvance("Subject"), metrics.horizontalAdvance("Code"),
+                metrics.horizontalAdvance("Start")});
   const std::vector<QLabel*> titles = {view_->theme_title_label(), view_->code_title_label(),
                                        view_->time_title_label()};
   for (QLabel* title : titles) {
@@ -346,7 +345,8 @@ TEST_F(WarmupViewTest, AnUpdatedAddressLoadsAtOnceOnlyInPlayerMode) {
   EXPECT_EQ(Engine()->loads, std::vector<std::string>{"https://p.example/a"});
   Publish(ids::kPropUpdateWebviewUrl, Map({{ids::kKeyUpdateWebviewUrl, "https://p.example/b"}}));
   Publish(ids::kPropUpdateWebviewUrl, Map({{ids::kKeyUpdateWebviewUrl, ""}}));
-  EXPECT_EQ(Engine()->loads, (std::vector<std::string>{"https://p.example/a", "https://p.example/b"}));
+  EXPECT_EQ(Engine()->loads,
+            (std::vector<std::string>{"https://p.example/a", "https://p.example/b"}));
 }
 
 TEST_F(WarmupViewTest, PlayerToPictureRemovesThePlayerAndShowsThePicture) {
