@@ -12,7 +12,8 @@ struct Cmd {
   enum : int32_t {
     // sent by the join page once its initial data is published; no input, answer not read
     kJoinPageInitialized = 19,
-    // in: none; out: {"start_x", "start_y", "end_x", "end_y"} (the main window)
+    // in: none; out: {"start_x", "start_y", "end_x", "end_y"} (the main window, which cards
+    // centre on)
     kQueryCenterRect = 56,
   };
 };

@@ -10,6 +10,8 @@ inline constexpr int32_t kModelId = 504;
 // Command numbers of SyncCall and P2PCall, each with its input and output keys.
 struct Cmd {
   enum : int32_t {
+    // in: the caller's parameter map (may be null); out: not read; signs in with another account
+    kLoginWithOtherAccount = 2,
     // in: none; out: {"auth_state" (AuthState), "auth_type" (AuthType)}
     kQueryAuthData = 3,
     // in: none; out: none; the call's result: signed in
@@ -20,7 +22,7 @@ struct Cmd {
 // Event numbers, each with its payload keys.
 struct Event {
   enum : int32_t {
-    // none read
+    // none read; the account signed out or switched
     kNotifyLogoutOrSwitchAccount = 13,
   };
 };

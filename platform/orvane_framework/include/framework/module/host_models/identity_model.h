@@ -13,7 +13,8 @@ struct Cmd {
     // in: {"need_refresh_identity_list"}; out: none; the end comes as
     // Event::kRequestIdentityListFinished.
     kRequestIdentityList = 31,
-    // in: none; out: the identity list {"corp_detail": [identity items], "auth_code", ...}
+    // in: none; out: the identity list {"corp_detail": [identity items], "auth_code",
+    // "can_change_identity", ...}
     kQueryIdentityList = 36,
   };
 };
