@@ -1,5 +1,9 @@
 #include "orvane_common/utils/login.h"
 
+#include <utility>
+
+#include "framework/module/navigator.h"
+
 namespace orvane_common::utils::login {
 
 namespace {
@@ -47,5 +51,14 @@ void SwitchAccount(base::variant::Variant* params, const std::string& scene) {
 
 const std::vector<SwitchAccountRequest>& SwitchAccountRequests() { return Switches(); }
 void ClearSwitchAccountRequests() { Switches().clear(); }
+
+void GoToSwitchAccountPage(const std::string& scene, std::shared_ptr<framework::Context> context,
+                           const base::variant::Variant& params) {
+  base::variant::Variant page = base::variant::Variant::MakeMap();
+  page.Set("scene", scene);
+  if (!params.IsNull()) page.Set("params", params);
+  framework::module::Navigator::Of(std::move(context), framework::kPageStackOwn)
+      .Push(kSwitchAccountPageUri, page);
+}
 
 }  // namespace orvane_common::utils::login

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QUrl>
+#include <QUrlQuery>
+
+#include "util/stringhelp.h"
 
 namespace orvane_common::utils::web {
 
@@ -25,6 +28,20 @@ std::string ReviseWebUrl(const std::string& url) {
   parsed.setScheme(parsed.scheme().toLower());
   parsed.setHost(parsed.host().toLower());
   return parsed.toString(QUrl::FullyEncoded).toStdString();
+}
+
+std::string GetUserCenterMiddleLoginUrl(const std::string& encoded_target) {
+  QUrl url(QString::fromLatin1(kMiddleLoginUrl));
+  QUrlQuery query;
+  // An encoded target is plain ASCII whose %XX sequences QUrlQuery keeps as they are; a
+  // stray character that needs encoding is encoded here.
+  query.addQueryItem(QStringLiteral("redirect_url"), QString::fromUtf8(encoded_target));
+  url.setQuery(query);
+  return url.toString(QUrl::FullyEncoded).toStdString();
+}
+
+std::string Generate2ExternalBrowserUrlByToken(const std::string& url) {
+  return util::url::AppendQueryParams(kBrowserJumpUrl, "url", url);
 }
 
 }  // namespace orvane_common::utils::web

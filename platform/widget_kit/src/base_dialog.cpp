@@ -96,7 +96,7 @@ void QFMovableDialog::SetMoveDialogMode(bool movable) {
 }
 
 void QFMovableDialog::mousePressEvent(QMouseEvent* event) {
-  if (movable_ && event->button() == Qt::LeftButton &&
+  if (IsMovable() && event->button() == Qt::LeftButton &&
       event->position().y() < move_area_height_) {
     dragging_ = true;
     drag_offset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();

@@ -56,6 +56,8 @@ class QFMovableDialog : public QFBaseAnimateDialog {
 
   void SetMoveDialogMode(bool movable);
   bool IsMoveDialogMode() const { return movable_; }
+  // Whether dragging the top area moves the window now; a dialog may answer for itself.
+  virtual bool IsMovable() const { return movable_; }
   // Height of the draggable area from the top of the widget.
   void SetMoveAreaHeight(int height) { move_area_height_ = height; }
   int MoveAreaHeight() const { return move_area_height_; }

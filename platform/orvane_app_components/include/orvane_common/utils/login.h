@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/variant/variant.h"
+#include "framework/context.h"
 
 namespace orvane_common::utils::login {
 
@@ -39,5 +41,12 @@ struct SwitchAccountRequest {
 };
 const std::vector<SwitchAccountRequest>& SwitchAccountRequests();
 void ClearSwitchAccountRequests();
+
+inline constexpr const char kSwitchAccountPageUri[] = "orvane://page/switch_account";
+
+// Opens the host's switch-account page for |scene| on the own stack of |context|: pushes
+// kSwitchAccountPageUri with {"scene"} and, when |params| is not null, "params".
+void GoToSwitchAccountPage(const std::string& scene, std::shared_ptr<framework::Context> context,
+                           const base::variant::Variant& params);
 
 }  // namespace orvane_common::utils::login
