@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QPointer>
 #include <QRect>
+#include <QString>
 
+#include "ui/desktop/view/enroll_activity_dialog.h"
 #include "widget_kit/app_views.h"
-#include "widget_kit/base_dialog.h"
 
 namespace join_meeting {
 
-// The card that asks the user to enrol in a web activity with the right account.
+// The web activity card's window: fills the account-mismatch dialog from the card state
+// and sends the action id of a clicked button to the view model.
 class EnrollActivityView : public AppQTWindowView {
   Q_OBJECT
 
@@ -20,11 +23,23 @@ class EnrollActivityView : public AppQTWindowView {
   // Shows the card centred on |rect|, or on the current screen when there is none.
   void ShowAndCenterToRect(const QRect* rect);
 
+  EnrollActivityDialog* dialog() const { return dialog_.data(); }
+
+  // BaseDialogDelegate.
+  void OnDestroyEvent(BaseDialog* dialog) override;
+
  protected:
+  void OnDeactivate() override;
+  void OnViewModelBoundEx(framework::StatefulViewModel* view_model) override;
+  void OnActivate() override;
   QWidget* BuildFrame(QWidget* parent, base::variant::Variant* params) override;
 
  private:
-  QPointer<BaseDialog> dialog_;
+  void OnButtonClicked(const QString& object_name);
+  void OnCardStateChanged(const base::variant::Variant* state);
+
+  QPointer<EnrollActivityDialog> dialog_;
+  QMetaObject::Connection button_connection_;
 };
 
 }  // namespace join_meeting
