@@ -10,10 +10,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "base/json/json.h"
 #include "base/log/log.h"
+#include "base/threading/looper.h"
 #include "framework/module/navigator.h"
 
 namespace orvane_host {
@@ -109,6 +111,8 @@ const std::vector<std::string>& HostPages::KnownUris() {
       "orvane://page/guest_join_meeting",
       "orvane://page/premeeting/invite",
       "orvane://page/inmeeting/member/host_key",
+      "orvane://page/switch_account",
+      "orvane://page/webview",
       "orvane://launch",
   };
   return uris;
@@ -139,6 +143,15 @@ void HostPages::Uninstall() {
 bool HostPages::Open(const std::string& uri, int32_t stack, const Variant& params) {
   const auto& known = KnownUris();
   if (std::find(known.begin(), known.end(), uri) == known.end()) return false;
+  if (uri == kWebViewUri && !params.GetBool("open_inside", true)) {
+    // The external browser is never launched here: the address is printed instead, and
+    // the page is gone at once.
+    std::printf("open: %s\n", params.GetString("url").c_str());
+    std::fflush(stdout);
+    base::threading::LooperThread::MainLooper()->PostTask(
+        [uri] { fm::PageNavigator::Instance().OnHostPageClosed(uri); });
+    return true;
+  }
   QPointer<PlaceholderWindow>& window = windows_[uri];
   if (window) {
     window->SetParams(params);

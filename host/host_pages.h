@@ -39,6 +39,10 @@ class HostPages {
   HostPages(const HostPages&) = delete;
   HostPages& operator=(const HostPages&) = delete;
 
+  // The client's web page; opened outside (the external browser) it prints "open: " and
+  // the address instead of opening a window.
+  static constexpr const char* kWebViewUri = "orvane://page/webview";
+
   static const std::vector<std::string>& KnownUris();
   // "orvane://page/premeeting/invite" -> "premeeting/invite".
   static std::string PageNameOf(const std::string& uri);

@@ -146,6 +146,24 @@ constexpr HostText kHostTexts[] = {
     {TextKind::kAsset,     0x1EA168EC, "Invite"},
     {TextKind::kAsset,     0xFED2D6DA, "Press Esc to leave full screen"},
     {TextKind::kAsset,     0x98940568, "The meeting code is hidden"},
+    // Web activity card.
+    {TextKind::kAsset,     0x4ACCA46A, "Opened with"},
+    {TextKind::kAsset,     0x553177C2, "Log in to enroll"},
+    {TextKind::kAsset,     0x22ED9228, "Account mismatch"},
+    {TextKind::kAsset,     0x87A6BA09, "This activity was opened with the account above. Log in with it to enroll."},
+    {TextKind::kAsset,     0x50A13087, "This activity was opened with another account than the one signed in here."},
+    {TextKind::kLocalized, 0xDB9875E7, "Log in"},
+    {TextKind::kAsset,     0x086AC3F2, "Use current account"},
+    {TextKind::kLocalized, 0x4F975DD3, "Switch account"},
+    {TextKind::kLocalized, 0x6DD88476, "The identity cannot be changed now."},
+    {TextKind::kAsset,     0x61821D1F, "Phone"},
+    {TextKind::kAsset,     0x21C13A06, "Email"},
+    {TextKind::kAsset,     0x397F47A5, "Sorel"},
+    {TextKind::kAsset,     0xF3B6FD61, "Calyx"},
+    {TextKind::kAsset,     0xF1E4BEEE, "Enterprise login"},
+    {TextKind::kAsset,     0xD899CE47, "Administrator"},
+    {TextKind::kAsset,     0x23139978, "Apple"},
+    {TextKind::kAsset,     0xBA06E924, "Google"},
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "host/scenario.h"
 
 #include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -160,6 +161,38 @@ bool AnswersOf(const Variant& answers, Scenario* scenario, std::string* error) {
   return true;
 }
 
+bool WebActivityOf(const Variant& section, ScenarioWebActivity* activity, std::string* error) {
+  const Variant& scheme = section.Get("scheme_url");
+  if (!scheme.IsNull() && !scheme.IsString()) {
+    return Fail(error, "web_activity: \"scheme_url\" is not a string");
+  }
+  for (const char* key : {"meeting_collected", "can_change_identity"}) {
+    const Variant& flag = section.Get(key);
+    if (!flag.IsNull() && !flag.IsBool()) {
+      return Fail(error, std::string("web_activity: \"") + key + "\" is not a boolean");
+    }
+  }
+  activity->scheme_url = scheme.ToString();
+  activity->meeting_collected = section.GetBool("meeting_collected", activity->meeting_collected);
+  activity->can_change_identity =
+      section.GetBool("can_change_identity", activity->can_change_identity);
+  return true;
+}
+
+bool CenterRectOf(const Variant& section, ScenarioRect* rect, std::string* error) {
+  int32_t* fields[] = {&rect->start_x, &rect->start_y, &rect->end_x, &rect->end_y};
+  const char* keys[] = {"start_x", "start_y", "end_x", "end_y"};
+  for (size_t i = 0; i < 4; ++i) {
+    const Variant& value = section.Get(keys[i]);
+    if (!value.IsInteger() || value.ToInt64() < INT32_MIN || value.ToInt64() > INT32_MAX ||
+        (value.kind() == Variant::Kind::kUint64 && value.ToUint64() > INT32_MAX)) {
+      return Fail(error, std::string("center_rect: \"") + keys[i] + "\" is not a 32-bit integer");
+    }
+    *fields[i] = value.ToInt32();
+  }
+  return true;
+}
+
 }  // namespace
 
 Variant ScenarioMeeting::MultiJoinInfo() const {
@@ -211,7 +244,9 @@ std::optional<Scenario> ParseScenario(std::string_view json, std::string* error)
       !CheckSection(*root, "identities", Variant::Kind::kMap, error) ||
       !CheckSection(*root, "nickname_history", Variant::Kind::kArray, error) ||
       !CheckSection(*root, "promotion", Variant::Kind::kMap, error) ||
-      !CheckSection(*root, "web_url_info", Variant::Kind::kMap, error)) {
+      !CheckSection(*root, "web_url_info", Variant::Kind::kMap, error) ||
+      !CheckSection(*root, "web_activity", Variant::Kind::kMap, error) ||
+      !CheckSection(*root, "center_rect", Variant::Kind::kMap, error)) {
     return std::nullopt;
   }
 
@@ -288,6 +323,14 @@ std::optional<Scenario> ParseScenario(std::string_view json, std::string* error)
       }
     }
     scenario.promotion = promotion;
+  }
+  if (!WebActivityOf(root->Get("web_activity"), &scenario.web_activity, error)) {
+    return std::nullopt;
+  }
+  if (root->Get("center_rect").IsMap()) {
+    ScenarioRect rect;
+    if (!CenterRectOf(root->Get("center_rect"), &rect, error)) return std::nullopt;
+    scenario.center_rect = rect;
   }
   return scenario;
 }

@@ -72,6 +72,25 @@ struct ScenarioMeeting {
   std::string creator_appid;
 };
 
+// A web activity that waits for this client (the web activity card asks about it).
+struct ScenarioWebActivity {
+  // The page the pending activity came from: "orvane://page/home", "orvane://launch" or
+  // "orvane://page/inmeeting"; empty: no activity is pending.
+  std::string scheme_url;
+  // Whether the activity's meeting is in the user's collection.
+  bool meeting_collected = false;
+  // Whether the account may change its identity now (switch account).
+  bool can_change_identity = true;
+};
+
+// The area the client's cards centre on, in global coordinates.
+struct ScenarioRect {
+  int32_t start_x = 0;
+  int32_t start_y = 0;
+  int32_t end_x = 0;
+  int32_t end_y = 0;
+};
+
 // What the simulated host knows: the signed-in user, the meetings that exist, and
 // fixed answers per model and command. Every section is optional.
 struct Scenario {
@@ -97,6 +116,9 @@ struct Scenario {
   // The promotion banner the configuration service answers, as the service's JSON fields
   // ("banner_id", "activity_icon_normal", ...); null when the service answers nothing.
   base::variant::Variant promotion;
+  ScenarioWebActivity web_activity;
+  // None: cards centre on the current screen.
+  std::optional<ScenarioRect> center_rect;
 
   // The meeting of |code| (its meeting code or its personal code); spaces in the code
   // are ignored. Null when there is none.

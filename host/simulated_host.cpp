@@ -22,6 +22,7 @@
 #include "framework/module/host_models/multi_join_config_model.h"
 #include "framework/module/host_models/pre_meeting_model.h"
 #include "framework/module/module_service.h"
+#include "framework/module/navigator.h"
 #include "orvane/chat_utils.h"
 #include "orvane/webview_base_view.h"
 #include "orvanesdk/storage_cache.h"
@@ -60,6 +61,9 @@ using WarmupEvent = framework::module::webinar_warmup::Event;
 using base::variant::Variant;
 
 namespace {
+
+// The client's page the simulated meeting shows.
+constexpr const char kInMeetingPageUri[] = "orvane://page/inmeeting";
 
 namespace session = fm::meeting_session;
 
@@ -196,6 +200,7 @@ void SimulatedHost::Install() {
   InstallPromotionService();
   orvane_common::utils::account::SetCustomNicknameLocallySavedEnable(
       scenario_->user.save_custom_nickname);
+  AnswerWebActivity();
 
   // The scenario's fixed answers come last so a scenario can override any of the above.
   for (const auto& [model_id, commands] : scenario_->answers) {
@@ -854,6 +859,66 @@ void SimulatedHost::AnswerDownload(const Installed& download) {
             SimulatedHost::kDownloadDelayMs);
         return code == 0;
       });
+}
+
+void SimulatedHost::AnswerWebActivity() {
+  namespace card = fm::web_activity_card;
+  namespace collection = fm::meeting_collection;
+  auto& cards = *models_[fm::kWebActivityCardModelId].script;
+  const ScenarioWebActivity& activity = scenario_->web_activity;
+  Variant pending = Variant::MakeMap();
+  pending.Set("has_pending", !activity.scheme_url.empty());
+  if (!activity.scheme_url.empty()) pending.Set("scheme_url", activity.scheme_url);
+  cards.SetAnswerValue(card::Cmd::kQueryPendingWebActivity, pending);
+  cards.SetAnswer(card::Cmd::kSetWebActivityCardShowing, [](const Variant& input, Variant*) {
+    BASE_LOG(base::log::kLevelInfo) << "web activity card showing: " << input.ToBool();
+    return true;
+  });
+  cards.SetAnswer(card::Cmd::kFinishPendingWebActivity, [](const Variant&, Variant*) {
+    BASE_LOG(base::log::kLevelInfo) << "web activity: pending activity finished";
+    return true;
+  });
+  // The client goes on into the meeting of the activity: its in-meeting page opens.
+  cards.SetAnswer(card::Cmd::kContinuePendingWebActivity, [](const Variant&, Variant*) {
+    BASE_LOG(base::log::kLevelInfo) << "web activity: continuing into the meeting";
+    base::threading::LooperThread::MainLooper()->PostTask([] {
+      fm::Navigator::Of(fm::Navigator::application_context, framework::kPageStackOwn)
+          .Push(kInMeetingPageUri);
+    });
+    return true;
+  });
+
+  auto& collected = *models_[fm::kMeetingCollectionModelId].script;
+  collected.SetAnswer(collection::Cmd::kSetWebActivityCardShown,
+                      [](const Variant&, Variant*) { return true; });
+  collected.SetAnswer(collection::Cmd::kQueryMeetingCollected,
+                      [scenario = scenario_](const Variant&, Variant*) {
+                        return scenario->web_activity.meeting_collected;
+                      });
+
+  // Whether the account may change its identity now goes with the identity list the
+  // select-account page reads, when the scenario has one.
+  Variant identities =
+      scenario_->identities.IsMap() ? scenario_->identities : Variant::MakeMap();
+  if (!identities.HasKey("can_change_identity")) {
+    identities.Set("can_change_identity", activity.can_change_identity);
+  }
+  models_[fm::kIdentityModelId].script->SetAnswerValue(fm::identity::Cmd::kQueryIdentityList,
+                                                       std::move(identities));
+  models_[fm::kAuthModelId].script->SetAnswer(
+      fm::auth::Cmd::kLoginWithOtherAccount, [](const Variant&, Variant*) {
+        BASE_LOG(base::log::kLevelInfo) << "simulated login with another account";
+        return true;
+      });
+
+  if (scenario_->center_rect) {
+    const ScenarioRect& rect = *scenario_->center_rect;
+    models_[fm::kApplicationModelId].script->SetAnswerValue(
+        fm::application::Cmd::kQueryCenterRect, Variant{{"start_x", rect.start_x},
+                                                        {"start_y", rect.start_y},
+                                                        {"end_x", rect.end_x},
+                                                        {"end_y", rect.end_y}});
+  }
 }
 
 void SimulatedHost::AnswerQueryMeetingByCode(const Installed& pre_meeting) {

@@ -100,6 +100,9 @@ class SimulatedHost {
   // "web_url_info" for the warm-up player, served by the host itself on the loopback, and
   // the bridge's traffic printed as "bridge: " lines.
   void InstallWebPlayer();
+  // The web activity card: the pending activity, the collection, identities, the login
+  // with another account and the area cards centre on.
+  void AnswerWebActivity();
 
   // Shared with answers that outlive this object in posted tasks.
   std::shared_ptr<const Scenario> scenario_;
