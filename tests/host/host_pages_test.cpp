@@ -120,3 +120,26 @@ TEST_F(HostPagesTest, ReopeningShowsTheNewParamsInTheSameWindow) {
 
 }  // namespace
 }  // namespace orvane_host
+
+namespace orvane_host {
+namespace {
+
+TEST_F(HostPagesTest, TheExternalBrowserIsNeverLaunchedItsAddressIsPrinted) {
+  const Variant params{{"url", "https://account.quor.example/browser_jump?url=x"},
+                       {"open_inside", false}};
+  testing::internal::CaptureStdout();
+  auto future = Push(HostPages::kWebViewUri, params);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(future.HasError());
+  EXPECT_EQ(printed, "open: https://account.quor.example/browser_jump?url=x\n");
+  EXPECT_EQ(pages_.WindowFor(HostPages::kWebViewUri), nullptr);
+  ProcessPostedTasks();
+  EXPECT_FALSE(fm::PageNavigator::Instance().IsOpen(HostPages::kWebViewUri));
+
+  // Inside the client it is a page like the others.
+  Push(HostPages::kWebViewUri, Variant{{"url", "https://x.example"}, {"open_inside", true}});
+  EXPECT_NE(pages_.WindowFor(HostPages::kWebViewUri), nullptr);
+}
+
+}  // namespace
+}  // namespace orvane_host

@@ -156,6 +156,16 @@ TEST(ScenarioTest, RejectsMalformedScenarios) {
       {R"({"promotion": {"activity_icon_normal": {"url": "x"}}})", "a banner field neither text nor number"},
       {R"({"web_url_info": "http://127.0.0.1:0/p"})", "web_url_info not an object"},
       {R"({"web_url_info": {"warmup_media_url": 5}})", "a player address not a text"},
+      {R"({"web_activity": [1]})", "web activity not an object"},
+      {R"({"web_activity": {"scheme_url": 1}})", "scheme not a string"},
+      {R"({"web_activity": {"meeting_collected": "yes"}})", "collected not a boolean"},
+      {R"({"web_activity": {"can_change_identity": 1}})", "identity switch not a boolean"},
+      {R"({"center_rect": [0, 0, 10, 10]})", "centre rectangle not an object"},
+      {R"({"center_rect": {"start_x": 0, "start_y": 0, "end_x": 10}})", "a corner missing"},
+      {R"({"center_rect": {"start_x": 0, "start_y": 0, "end_x": "10", "end_y": 10}})",
+       "a corner not a number"},
+      {R"({"center_rect": {"start_x": 0, "start_y": 0, "end_x": 4294967296, "end_y": 10}})",
+       "a corner beyond 32 bits"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -177,6 +187,26 @@ TEST(ScenarioTest, ReadsAWebinarsWarmup) {
   EXPECT_EQ(webinar.warmup[0].state, -1);
   EXPECT_EQ(webinar.warmup[1].state, 2);
   EXPECT_TRUE(webinar.warmup[1].materials.IsNull());
+}
+
+TEST(ScenarioTest, ReadsTheWebActivityAndTheCentreRectangle) {
+  auto scenario = ParseScenario(R"({
+    "web_activity": {"scheme_url": "orvane://launch", "meeting_collected": true,
+                     "can_change_identity": false},
+    "center_rect": {"start_x": -10, "start_y": 20, "end_x": 630, "end_y": 500}})");
+  ASSERT_TRUE(scenario);
+  EXPECT_EQ(scenario->web_activity.scheme_url, "orvane://launch");
+  EXPECT_TRUE(scenario->web_activity.meeting_collected);
+  EXPECT_FALSE(scenario->web_activity.can_change_identity);
+  ASSERT_TRUE(scenario->center_rect);
+  EXPECT_EQ(scenario->center_rect->start_x, -10);
+  EXPECT_EQ(scenario->center_rect->end_y, 500);
+
+  auto plain = ParseScenario("{}");
+  ASSERT_TRUE(plain);
+  EXPECT_TRUE(plain->web_activity.scheme_url.empty());
+  EXPECT_TRUE(plain->web_activity.can_change_identity);
+  EXPECT_FALSE(plain->center_rect);
 }
 
 TEST(ScenarioTest, ReportsAnUnreadableFile) {

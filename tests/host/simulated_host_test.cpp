@@ -851,6 +851,69 @@ TEST_F(SimulatedWarmupTest, PicturesAreWrittenOnlyIntoTheImageCache) {
   orvanesdk::utils::storage::cache::SetImagesStoragePath("");
 }
 
+TEST(SimulatedWebActivityTest, AnswersTheCardFromTheScenario) {
+  namespace card = fm::web_activity_card;
+  struct Case {
+    const char* json;
+    bool has_pending;
+    bool collected;
+    bool can_change_identity;
+    bool center_rect;
+  };
+  const Case cases[] = {
+      {R"({"web_activity": {"scheme_url": "orvane://page/home", "meeting_collected": true,
+           "can_change_identity": false},
+           "center_rect": {"start_x": 1, "start_y": 2, "end_x": 301, "end_y": 202}})",
+       true, true, false, true},
+      {"{}", false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    SimulatedHost host(ParsedScenario(c.json));
+    host.Install();
+    auto cards = fm::GetAppModuleModel(fm::kWebActivityCardModelId);
+    Variant pending;
+    ASSERT_TRUE(cards->SyncCall(card::Cmd::kQueryPendingWebActivity, nullptr, &pending));
+    EXPECT_EQ(pending.GetBool("has_pending"), c.has_pending);
+    if (c.has_pending) {
+      EXPECT_EQ(pending.GetString("scheme_url"), "orvane://page/home");
+    }
+    const Variant item{{"meeting_url", "https://meet.quor.example/w/1"}};
+    EXPECT_EQ(fm::GetAppModuleModel(fm::kMeetingCollectionModelId)
+                  ->SyncCall(fm::meeting_collection::Cmd::kQueryMeetingCollected, &item, nullptr),
+              c.collected);
+    Variant identities;
+    ASSERT_TRUE(fm::GetAppModuleModel(fm::kIdentityModelId)
+                    ->SyncCall(fm::identity::Cmd::kQueryIdentityList, nullptr, &identities));
+    EXPECT_EQ(identities.GetBool("can_change_identity", !c.can_change_identity),
+              c.can_change_identity);
+    Variant rect;
+    EXPECT_EQ(fm::GetAppModuleModel(fm::kApplicationModelId)
+                  ->SyncCall(fm::application::Cmd::kQueryCenterRect, nullptr, &rect),
+              c.center_rect);
+    if (c.center_rect) {
+      EXPECT_EQ(rect, (Variant{{"start_x", 1}, {"start_y", 2}, {"end_x", 301}, {"end_y", 202}}));
+    }
+    EXPECT_TRUE(fm::GetAppModuleModel(fm::kAuthModelId)
+                    ->SyncCall(fm::auth::Cmd::kLoginWithOtherAccount, nullptr, nullptr));
+  }
+}
+
+TEST(SimulatedWebActivityTest, LeavingEndsTheMeetingOfAJoin) {
+  SimulatedHost host(ParsedScenario());
+  host.Install();
+  auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
+  const Variant leave{{"reason_code", 23}};
+  EXPECT_FALSE(session->SyncCall(fm::meeting_session::Cmd::kLeaveMeeting, &leave, nullptr));
+  const Variant join{{"meeting_code", "100100100"}};
+  ASSERT_TRUE(session->SyncCall(fm::meeting_session::Cmd::kJoinMeeting, &join, nullptr));
+  ASSERT_TRUE(RunUntil([&] {
+    return session->SyncCall(fm::meeting_session::Cmd::kIsInMeeting, nullptr, nullptr);
+  }));
+  EXPECT_TRUE(session->SyncCall(fm::meeting_session::Cmd::kLeaveMeeting, &leave, nullptr));
+  EXPECT_FALSE(session->SyncCall(fm::meeting_session::Cmd::kIsInMeeting, nullptr, nullptr));
+}
+
 }  // namespace
 }  // namespace orvane_host
 
