@@ -18,9 +18,10 @@ QString QtAvatarLabel::LocalPathOf(const QString& url) {
   if (url.startsWith(QLatin1String("qrc:/"))) return url.mid(3);
   if (url.startsWith(QLatin1String("file:"))) {
     QUrl file_url(url);
-    return file_url.isLocalFile() ? file_url.toLocalFile() : QString();
+    // A file on another host (a share) is not on this machine.
+    return file_url.isLocalFile() && file_url.host().isEmpty() ? file_url.toLocalFile() : QString();
   }
-  if (url.startsWith(QLatin1Char('/'))) return url;
+  if (url.startsWith(QLatin1Char('/')) && !url.startsWith(QLatin1String("//"))) return url;
   return QString();
 }
 

@@ -277,6 +277,31 @@ TEST(BaseDialogTest, DraggingMovesOrResizes) {
   }
 }
 
+// A dialog that answers for itself whether it can be dragged.
+class AlwaysMovableDialog : public BaseDialog {
+ public:
+  AlwaysMovableDialog() : BaseDialog(nullptr, nullptr) {}
+  bool IsMovable() const override { return true; }
+};
+
+TEST(BaseDialogTest, IsMovableDecidesWhetherTheTopAreaDrags) {
+  BaseDialog plain(nullptr, nullptr);
+  AlwaysMovableDialog own;
+  for (BaseDialog* dialog : {&plain, static_cast<BaseDialog*>(&own)}) {
+    dialog->SetMoveDialogMode(false);
+    dialog->WndResize(300, 200);
+    dialog->move(200, 150);
+    dialog->show();
+  }
+  EXPECT_FALSE(plain.IsMovable());
+  EXPECT_TRUE(own.IsMovable());
+  for (BaseDialog* dialog : {&plain, static_cast<BaseDialog*>(&own)}) {
+    const QPoint pos = dialog->pos();
+    Drag(dialog, dialog->PanelRect().topLeft() + QPoint(60, 20), QPoint(30, 40));
+    EXPECT_EQ(dialog->pos() - pos, dialog == &own ? QPoint(30, 40) : QPoint(0, 0));
+  }
+}
+
 TEST(BaseDialogTest, CentresOnRectWidgetAndScreen) {
   BaseDialog dialog(nullptr, nullptr);
   dialog.WndResize(200, 100);
