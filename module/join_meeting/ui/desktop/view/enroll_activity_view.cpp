@@ -70,8 +70,9 @@ void EnrollActivityView::OnButtonClicked(const QString& object_name) {
 }
 
 void EnrollActivityView::OnDestroyEvent(BaseDialog* dialog) {
-  if (dialog && dialog == dialog_.data()) {
-    dialog_.clear();
+  // Compared as a BaseDialog: the dialog's own part is gone by now.
+  if (dialog && dialog == static_cast<BaseDialog*>(dialog_)) {
+    dialog_ = nullptr;
     AppQTWindowView::OnDestroyEvent(dialog);
   }
   // The detach that follows finishes the card's route.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMetaObject>
-#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -23,7 +22,7 @@ class EnrollActivityView : public AppQTWindowView {
   // Shows the card centred on |rect|, or on the current screen when there is none.
   void ShowAndCenterToRect(const QRect* rect);
 
-  EnrollActivityDialog* dialog() const { return dialog_.data(); }
+  EnrollActivityDialog* dialog() const { return dialog_; }
 
   // BaseDialogDelegate.
   void OnDestroyEvent(BaseDialog* dialog) override;
@@ -38,7 +37,9 @@ class EnrollActivityView : public AppQTWindowView {
   void OnButtonClicked(const QString& object_name);
   void OnCardStateChanged(const base::variant::Variant* state);
 
-  QPointer<EnrollActivityDialog> dialog_;
+  // Owned by Qt; forgotten in OnDestroyEvent, which its destructor always calls while the
+  // view is its delegate.
+  EnrollActivityDialog* dialog_ = nullptr;
   QMetaObject::Connection button_connection_;
 };
 
