@@ -548,3 +548,20 @@ TEST_F(MeetingWebActivityCardViewModelTest, AttachingTwiceSubscribesOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MeetingWebActivityCardViewModelTest, WorksWithoutTheCardAndCollectionModels) {
+  host_.RemoveModel(fm::kWebActivityCardModelId);
+  host_.RemoveModel(fm::kMeetingCollectionModelId);
+  Open(SignedIn(2), kMeetingItem);
+  EXPECT_EQ(Card().Get(card::kKeyButtons).Size(), 2u);
+  // No pending activity without the model: use current account closes.
+  Click(card::kActionUseCurrentAccount);
+  EXPECT_TRUE(host_.log().Contains("scheme_param is invalid"));
+  EXPECT_EQ(Pops(), 1u);
+  vm_->DetachView();
+  vm_.reset();
+}
+
+}  // namespace
