@@ -1,11 +1,11 @@
 #include "host/scenario.h"
 
 #include <charconv>
-#include <cstdint>
 #include <fstream>
 #include <sstream>
 
 #include "base/json/json.h"
+#include "framework/variant_helpers.h"
 #include "orvane_common/utils/string_utils.h"
 
 namespace orvane_host {
@@ -183,12 +183,11 @@ bool CenterRectOf(const Variant& section, ScenarioRect* rect, std::string* error
   int32_t* fields[] = {&rect->start_x, &rect->start_y, &rect->end_x, &rect->end_y};
   const char* keys[] = {"start_x", "start_y", "end_x", "end_y"};
   for (size_t i = 0; i < 4; ++i) {
-    const Variant& value = section.Get(keys[i]);
-    if (!value.IsInteger() || value.ToInt64() < INT32_MIN || value.ToInt64() > INT32_MAX ||
-        (value.kind() == Variant::Kind::kUint64 && value.ToUint64() > INT32_MAX)) {
+    auto value = framework::Int32Of(section.Get(keys[i]));
+    if (!value) {
       return Fail(error, std::string("center_rect: \"") + keys[i] + "\" is not a 32-bit integer");
     }
-    *fields[i] = value.ToInt32();
+    *fields[i] = *value;
   }
   return true;
 }

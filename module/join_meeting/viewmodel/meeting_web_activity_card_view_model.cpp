@@ -1,6 +1,5 @@
 #include "viewmodel/meeting_web_activity_card_view_model.h"
 
-#include <limits>
 #include <utility>
 
 #include "base/log/log.h"
@@ -111,13 +110,8 @@ void MeetingWebActivityCardViewModel::OnNewParams(const Variant* params) {
     if (const Variant* token = params->Find("account_token")) account_token_ = *token;
     if (const Variant* item = params->Find("meeting_item")) meeting_item_ = *item;
     if (const Variant* district = params->Find("district")) {
-      const bool fits = district->IsInteger() &&
-                        district->ToInt64() >= std::numeric_limits<int32_t>::min() &&
-                        district->ToInt64() <= std::numeric_limits<int32_t>::max() &&
-                        !(district->kind() == Variant::Kind::kUint64 &&
-                          district->ToUint64() > std::numeric_limits<int32_t>::max());
-      if (fits) {
-        district_ = district->ToInt32();
+      if (auto value = framework::Int32Of(*district)) {
+        district_ = *value;
       } else {
         BASE_LOG(base::log::kLevelWarning) << "district is not a 32-bit integer, ignored";
       }

@@ -1,6 +1,7 @@
 #include "framework/variant_helpers.h"
 
 #include <charconv>
+#include <limits>
 #include <string>
 
 #include "base/json/json.h"
@@ -16,6 +17,23 @@ std::string VariantToString(const Variant* value) {
 }
 
 std::string VariantToString(const Variant& value) { return value.ToLogString(); }
+
+std::optional<int32_t> Int32Of(const Variant& value) {
+  constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+  switch (value.kind()) {
+    case Variant::Kind::kInt32:
+    case Variant::Kind::kInt64:
+      if (value.ToInt64() < kMin || value.ToInt64() > kMax) return std::nullopt;
+      return static_cast<int32_t>(value.ToInt64());
+    case Variant::Kind::kUint32:
+    case Variant::Kind::kUint64:
+      if (value.ToUint64() > static_cast<uint64_t>(kMax)) return std::nullopt;
+      return static_cast<int32_t>(value.ToUint64());
+    default:
+      return std::nullopt;
+  }
+}
 
 bool ScalarToText(const Variant& value, std::string* text) {
   switch (value.kind()) {

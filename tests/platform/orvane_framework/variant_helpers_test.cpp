@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -74,6 +75,30 @@ TEST(VariantHelpersTest, ScalarToTextLeavesOtherKindsAlone) {
   EXPECT_FALSE(framework::ScalarToText(Variant{{"a", 1}}, &text));
   EXPECT_FALSE(framework::ScalarToText(Variant::FromPointer(&text), &text));
   EXPECT_EQ(text, "unchanged");
+}
+
+TEST(VariantHelpersTest, Int32OfTakesOnlyIntegersThatFit) {
+  struct Case {
+    const char* name;
+    Variant value;
+    std::optional<int32_t> expected;
+  };
+  const Case cases[] = {
+      {"int32", Variant(int32_t{-7}), -7},
+      {"int64 in range", Variant(int64_t{2147483647}), 2147483647},
+      {"int64 below", Variant(int64_t{-2147483649}), std::nullopt},
+      {"uint32 in range", Variant(uint32_t{5}), 5},
+      {"uint32 above", Variant(uint32_t{2147483648u}), std::nullopt},
+      {"uint64 that would wrap to 2", Variant(uint64_t{0x100000002}), std::nullopt},
+      {"uint64 max", Variant(std::numeric_limits<uint64_t>::max()), std::nullopt},
+      {"a string", Variant("7"), std::nullopt},
+      {"a bool", Variant(true), std::nullopt},
+      {"a double", Variant(7.0), std::nullopt},
+      {"null", Variant(), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(framework::Int32Of(c.value), c.expected) << c.name;
+  }
 }
 
 }  // namespace

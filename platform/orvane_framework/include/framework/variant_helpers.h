@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "base/variant/variant.h"
@@ -21,5 +23,9 @@ std::map<std::string, std::string> VariantToStdMap(const base::variant::Variant&
 // Writes a string, integer (unsigned ones stay unsigned), bool ("1"/"0") or double
 // (shortest round-trip form) as text; false, leaving |text| alone, for other kinds.
 bool ScalarToText(const base::variant::Variant& value, std::string* text);
+
+// The value as an int32 when it is an integer of any width that fits; nothing for other
+// kinds and for numbers out of range (which a plain read would wrap).
+std::optional<int32_t> Int32Of(const base::variant::Variant& value);
 
 }  // namespace framework

@@ -4,8 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include <limits>
-
+#include "framework/variant_helpers.h"
 #include "viewmodel/meeting_web_activity_card_view_model_ids.h"
 #include "widget_kit/qf_image_push_button.h"
 #include "widget_kit/qf_label.h"
@@ -42,15 +41,8 @@ QString TextOf(const Variant& map, const char* key) {
 
 // The action id as the button's object name: decimal, "0" when absent or not an int32.
 QString ActionNameOf(const Variant& button) {
-  const Variant& action = button.Get(kKeyButtonAction);
-  if (!action.IsInteger()) return QStringLiteral("0");
-  constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
-  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-  const bool is_unsigned =
-      action.kind() == Variant::Kind::kUint32 || action.kind() == Variant::Kind::kUint64;
-  const bool fits = is_unsigned ? action.ToUint64() <= static_cast<uint64_t>(kMax)
-                                : action.ToInt64() >= kMin && action.ToInt64() <= kMax;
-  return fits ? QString::number(action.ToInt32()) : QStringLiteral("0");
+  auto action = framework::Int32Of(button.Get(kKeyButtonAction));
+  return QString::number(action.value_or(0));
 }
 
 QFPlainLabel* MakeLabel(QWidget* parent, const char* font_size, const char* qss) {
