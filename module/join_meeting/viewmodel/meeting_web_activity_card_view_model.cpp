@@ -323,6 +323,11 @@ void MeetingWebActivityCardViewModel::HandleActionCheck() {
     BASE_LOG(base::log::kLevelError) << "meeting item has no  meeting url";
     return;
   }
+  // The user center sends the browser on to this address after the login: web pages only.
+  if (!orvane::IsWebUrl(meeting_url.StringRef())) {
+    BASE_LOG(base::log::kLevelError) << "meeting url is not a web address, ignored";
+    return;
+  }
   PopOnce();
   namespace web = orvane_common::utils::web;
   const std::string url = web::Generate2ExternalBrowserUrlByToken(

@@ -342,6 +342,10 @@ TEST_F(MeetingWebActivityCardViewModelTest, UseCurrentAccountFromHomeWithoutWhat
       {"no meeting url", Variant{{"meeting_id", 7}}, "meeting item has no  meeting url", 1},
       {"a meeting url that is no text", Variant{{"meeting_url", 7}},
        "meeting item has no  meeting url", 1},
+      {"not a web address", Variant{{"meeting_url", "javascript:alert(1)"}},
+       "meeting url is not a web address", 1},
+      {"a file", Variant{{"meeting_url", "file:///etc/passwd"}}, "meeting url is not a web address",
+       1},
   };
   SetPending("orvane://page/home");
   for (const Case& c : cases) {
