@@ -22,6 +22,9 @@ inline constexpr const char kSettingPageUri[] = "orvane://page/setting";
 inline constexpr const char kAudioDetectPageUri[] = "orvane://page/audio_detect";
 inline constexpr const char kGuestJoinPageUri[] = "orvane://page/guest_join_meeting";
 inline constexpr const char kVirtualBgPreviewUri[] = "orvane://page/virtualbg_preview";
+inline constexpr const char kInMeetingPageUri[] = "orvane://page/inmeeting";
+inline constexpr const char kLoginGuidePageUri[] = "orvane://page/guide";
+inline constexpr const char kLaunchUri[] = "orvane://launch";
 
 // View-model type ids, by which controllers, extensions and pages ask for view models.
 inline constexpr int32_t kJoinViewModelType = 0x00DAC483;

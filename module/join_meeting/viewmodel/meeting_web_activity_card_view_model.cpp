@@ -12,8 +12,8 @@
 #include "orvane_common/utils/login.h"
 #include "orvane_common/utils/web.h"
 #include "util/stringhelp.h"
+#include "viewmodel/join_meeting_pages.h"
 #include "viewmodel/meeting_web_activity_card_view_model_ids.h"
-#include "viewmodel/unsubscribe_priority_events.h"
 
 namespace join_meeting {
 
@@ -49,7 +49,6 @@ constexpr LoginChannel kLoginChannels[] = {
 // "is_same_user" values that give the signed-in user's second button its action.
 constexpr int64_t kSameUserLogin = 0;
 constexpr int64_t kSameUserSwitchAccount = 2;
-constexpr int64_t kAuthTypeGuest = 2;
 // This client's own service district.
 constexpr int32_t kOwnDistrict = 0;
 
@@ -140,7 +139,7 @@ bool MeetingWebActivityCardViewModel::IsGuest() const {
     return false;
   }
   const Variant& auth_type = auth_data.Get("auth_type");
-  return auth_type.IsInteger() && auth_type.ToInt64() == kAuthTypeGuest;
+  return auth_type.IsInteger() && auth_type.ToInt64() == fm::auth::AuthType::kVisitor;
 }
 
 std::string MeetingWebActivityCardViewModel::GetLoginChannel() const {
@@ -204,11 +203,11 @@ void MeetingWebActivityCardViewModel::OnViewAttached(const Variant* params) {
   StatefulViewModel::OnViewAttached(params);
   // A second attach without a detach starts afresh, not with doubled handlers.
   subscriptions_.Clear();
-  subscriptions_.Subscribe(AppRuntimeModelOf(fm::kWebActivityCardModelId),
+  subscriptions_.Subscribe(fm::AppRuntimeModelOf(fm::kWebActivityCardModelId),
                            fm::web_activity_card::Event::kCloseWebActivityCard,
                            Bind(&MeetingWebActivityCardViewModel::OnEventCloseWebActivityCard),
                            FROM_HERE);
-  subscriptions_.Subscribe(AppRuntimeModelOf(fm::kAuthModelId),
+  subscriptions_.Subscribe(fm::AppRuntimeModelOf(fm::kAuthModelId),
                            fm::auth::Event::kNotifyLogoutOrSwitchAccount,
                            Bind(&MeetingWebActivityCardViewModel::OnEventCloseWebActivityCard),
                            FROM_HERE);
@@ -216,7 +215,7 @@ void MeetingWebActivityCardViewModel::OnViewAttached(const Variant* params) {
 
 void MeetingWebActivityCardViewModel::OnViewDetached() {
   subscriptions_.Clear();
-  fm::Dispatcher::GetInstance()->Finish(kPageUri);
+  fm::Dispatcher::GetInstance()->Finish(kWebActivityCardPageUri);
   framework::ViewModel::OnViewDetached();
 }
 

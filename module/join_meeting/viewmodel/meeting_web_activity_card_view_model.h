@@ -17,11 +17,6 @@ class MeetingWebActivityCardViewModel : public framework::StatefulViewModel {
  public:
   using Variant = base::variant::Variant;
 
-  static constexpr const char* kPageUri = "orvane://page/meeting_web_activity_card";
-  static constexpr const char* kHomePageUri = "orvane://page/home";
-  static constexpr const char* kLaunchUri = "orvane://launch";
-  static constexpr const char* kInMeetingPageUri = "orvane://page/inmeeting";
-  static constexpr const char* kLoginGuidePageUri = "orvane://page/guide";
   static constexpr const char* kSwitchAccountScene = "switch_account_scene_meeting_web_card";
   static constexpr const char* kProductName = "Quor Meeting";
   static constexpr int32_t kToastDurationMs = 2000;
