@@ -5,6 +5,7 @@ ORVANE_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-webengine-dev qt6-webchannel-dev libqt6webenginecore6-bin
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-dejavu-core
 )
 
@@ -35,4 +36,41 @@ orvane_build() {
   shift
   cmake -S "$(orvane_root)" -B "$dir" -G Ninja "$@"
   ninja -C "$dir" -j"$(nproc)"
+}
+
+# The libFuzzer build: clang, everything instrumented, no unit tests.
+orvane_fuzz_build() {
+  local dir=${1:-build-fuzz}
+  shift || true
+  CC=clang CXX=clang++ cmake -S "$(orvane_root)" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DORVANE_FUZZ=ON -DORVANE_BUILD_TESTS=OFF "$@"
+  ninja -C "$dir" -j"$(nproc)" $(orvane_fuzz_targets | sed 's/^/fuzz_/')
+}
+
+# The fuzz targets, one name a line (fuzz/CMakeLists.txt builds bin/fuzz_NAME of each).
+orvane_fuzz_targets() {
+  local root
+  root=$(orvane_root)
+  find "$root/fuzz/corpus" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort
+}
+
+# orvane_fuzz_run DIR TARGET SECONDS: fuzzes from the seed corpus and the regression
+# inputs; a crash input lands in DIR/artifacts/TARGET/ and the run fails.
+orvane_fuzz_run() {
+  local dir=$1 target=$2 seconds=$3 root
+  root=$(orvane_root)
+  local work="$dir/corpus/$target" artifacts="$dir/artifacts/$target/"
+  mkdir -p "$work" "$artifacts"
+  echo "== fuzz $target for ${seconds}s =="
+  if ! QT_QPA_PLATFORM=offscreen \
+      ASAN_OPTIONS=${ORVANE_FUZZ_ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0:halt_on_error=1} \
+      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      "$dir/bin/fuzz_$target" -max_total_time="$seconds" -timeout="${ORVANE_FUZZ_TIMEOUT:-20}" \
+      -rss_limit_mb="${ORVANE_FUZZ_RSS_MB:-4096}" -print_final_stats=1 \
+      -artifact_prefix="$artifacts" "$work" "$root/fuzz/corpus/$target" \
+      "$root/fuzz/regressions/$target"; then
+    echo "fuzz_$target failed; the input is in $artifacts (keep it under fuzz/regressions/$target/)" >&2
+    return 1
+  fi
 }

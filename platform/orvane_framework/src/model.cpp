@@ -104,6 +104,17 @@ size_t Model::SubscriptionCount() const {
                                            [](const auto& s) { return s->alive; }));
 }
 
+std::vector<int32_t> Model::SubscribedEvents(SubscriberId subscriber) const {
+  std::vector<int32_t> events;
+  for (const auto& s : subscriptions_) {
+    if (s->alive && s->subscriber == subscriber &&
+        std::find(events.begin(), events.end(), s->event) == events.end()) {
+      events.push_back(s->event);
+    }
+  }
+  return events;
+}
+
 void Model::Publish(int32_t event, Variant* payload) {
   // Handlers may subscribe and unsubscribe while we deliver, so work on copies of the
   // entries: removed ones are skipped through their flag, added ones are not in the copy.

@@ -51,6 +51,8 @@ class Model : public std::enable_shared_from_this<Model> {
   // Number of live subscriptions (plain and priority) of |subscriber|; for diagnostics.
   size_t SubscriptionCount(SubscriberId subscriber) const;
   size_t SubscriptionCount() const;
+  // The events |subscriber| has live subscriptions to (plain and priority), each once.
+  std::vector<int32_t> SubscribedEvents(SubscriberId subscriber) const;
 
  protected:
   // Delivers |payload| to the event's priority subscribers (higher priority first, equal
