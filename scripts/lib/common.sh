@@ -67,7 +67,8 @@ orvane_fuzz_run() {
       ASAN_OPTIONS=${ORVANE_FUZZ_ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0:halt_on_error=1} \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       "$dir/bin/fuzz_$target" -max_total_time="$seconds" -timeout="${ORVANE_FUZZ_TIMEOUT:-20}" \
-      -rss_limit_mb="${ORVANE_FUZZ_RSS_MB:-4096}" -print_final_stats=1 \
+      -rss_limit_mb="${ORVANE_FUZZ_RSS_MB:-4096}" -max_len=4096 -len_control=20 \
+      -print_final_stats=1 \
       -artifact_prefix="$artifacts" "$work" "$root/fuzz/corpus/$target" \
       "$root/fuzz/regressions/$target"; then
     echo "fuzz_$target failed; the input is in $artifacts (keep it under fuzz/regressions/$target/)" >&2

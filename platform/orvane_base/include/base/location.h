@@ -1,7 +1,5 @@
 #pragma once
 
-#include <source_location>
-
 namespace base {
 
 // Where a subscription, timer or listener was made; kept for diagnostics only.
@@ -10,8 +8,12 @@ class Location {
   constexpr Location() = default;
   constexpr Location(const char* function, const char* file, int line)
       : function_(function), file_(file), line_(line) {}
-  static constexpr Location Current(std::source_location here = std::source_location::current()) {
-    return Location(here.function_name(), here.file_name(), static_cast<int>(here.line()));
+  // The caller's place. The builtins rather than std::source_location, which Debian's
+  // clang 14 cannot compile against this libstdc++ (the fuzz build uses clang).
+  static constexpr Location Current(const char* function = __builtin_FUNCTION(),
+                                    const char* file = __builtin_FILE(),
+                                    int line = __builtin_LINE()) {
+    return Location(function, file, line);
   }
   constexpr const char* function() const { return function_; }
   constexpr const char* file() const { return file_; }
