@@ -312,3 +312,23 @@ TEST(ModelImplTest, FireEventDeliversACopyTheHandlersMayWrite) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fuzz targets deliver exactly the events a view model subscribed to, from this list.
+TEST(ModelTest, SubscribedEventsNameEachLiveEventOnce) {
+  TestModel model;
+  model.Subscribe(kEvent, Sub(0), [](Variant*) {});
+  model.Subscribe(kEvent, Sub(0), [](Variant*) {});
+  model.PrioritySubscribe(kOtherEvent, 1, Sub(0), [](Variant*, bool&) {});
+  model.Subscribe(9, Sub(1), [](Variant*) {});
+  EXPECT_EQ(model.SubscribedEvents(Sub(0)), (std::vector<int32_t>{kEvent, kOtherEvent}));
+
+  model.Unsubscribe(kEvent, Sub(0));
+  EXPECT_EQ(model.SubscribedEvents(Sub(0)), (std::vector<int32_t>{kOtherEvent}));
+  model.PriorityUnsubscribe(Sub(0));
+  EXPECT_TRUE(model.SubscribedEvents(Sub(0)).empty());
+  EXPECT_EQ(model.SubscribedEvents(Sub(1)), (std::vector<int32_t>{9}));
+}
+
+}  // namespace
