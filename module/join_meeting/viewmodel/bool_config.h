@@ -11,6 +11,7 @@ struct BoolConfigItem {
 inline constexpr BoolConfigItem kMicOnDefaultConfig{"joinparam.mic_on_default", true};
 inline constexpr BoolConfigItem kCameraOnDefaultConfig{"joinparam.camera_on_default", false};
 inline constexpr BoolConfigItem kSpeakerOnDefaultConfig{"joinparam.speaker_on_default", true};
+inline constexpr BoolConfigItem kConnectAudioUseVopConfig{"audio.connect.use_vop", false};
 inline constexpr BoolConfigItem kCustomNicknameSwitchConfig{"meeting.custom_nickname_switch",
                                                             false};
 inline constexpr BoolConfigItem kCustomNicknameSwitchModifyConfig{

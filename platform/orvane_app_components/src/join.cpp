@@ -196,3 +196,37 @@ const std::vector<base::variant::Variant>& InvitedAccountSwitches() { return Inv
 void ClearInvitedAccountSwitches() { InvitedSwitches().clear(); }
 
 }  // namespace orvane_common::utils::join
+
+namespace orvane_common::utils::join {
+
+namespace {
+struct KickOutJoinState {
+  std::function<void(const base::variant::Variant&)> handler;
+  std::vector<base::variant::Variant> joins;
+};
+KickOutJoinState& KickOutJoin() {
+  static KickOutJoinState state;
+  return state;
+}
+}  // namespace
+
+void JoinMeetingFromKickOutAlert(const base::variant::Variant& meeting_item,
+                                 std::shared_ptr<framework::Context>) {
+  BASE_LOG(base::log::kLevelInfo) << "rejoin after kick-out: "
+                                  << meeting_item.GetString("meeting_code");
+  KickOutJoinState& state = KickOutJoin();
+  state.joins.push_back(meeting_item);
+  // A copy: the handler may replace itself.
+  auto handler = state.handler;
+  if (handler) handler(meeting_item);
+}
+
+void SetKickOutJoinHandler(std::function<void(const base::variant::Variant&)> handler) {
+  KickOutJoin().handler = std::move(handler);
+}
+
+const std::vector<base::variant::Variant>& KickOutJoins() { return KickOutJoin().joins; }
+
+void ClearKickOutJoins() { KickOutJoin().joins.clear(); }
+
+}  // namespace orvane_common::utils::join

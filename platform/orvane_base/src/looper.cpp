@@ -162,7 +162,16 @@ class QtLooper final : public Looper {
 
 }  // namespace
 
+namespace {
+std::atomic<Looper*> g_main_looper_for_testing{nullptr};
+}  // namespace
+
+Looper* LooperThread::SetMainLooperForTesting(Looper* looper) {
+  return g_main_looper_for_testing.exchange(looper);
+}
+
 Looper* LooperThread::MainLooper() {
+  if (Looper* replaced = g_main_looper_for_testing.load()) return replaced;
   // Never destroyed: tasks may be posted from any thread until the process ends.
   static auto* looper = new QtLooper(/*rebinds=*/true);
   if (!QCoreApplication::instance()) {

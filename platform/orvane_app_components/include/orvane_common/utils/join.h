@@ -99,6 +99,16 @@ void SetSwitchAccountAfterCallbackObserver(std::function<void(const base::varian
 inline constexpr uint32_t kTextInvitedOnly = 0x6A4E1D30;
 inline constexpr uint32_t kTextInvitedOnlyOk = 0x6A4E1D31;
 
+// Joins the meeting of |meeting_item| again, the way the client rejoins after it was put
+// out of a meeting; |context| is the page that asks.
+void JoinMeetingFromKickOutAlert(const base::variant::Variant& meeting_item,
+                                 std::shared_ptr<framework::Context> context);
+// Host side: what carries the join out (none: the join is only recorded), and the
+// meeting items asked for, oldest first.
+void SetKickOutJoinHandler(std::function<void(const base::variant::Variant&)> handler);
+const std::vector<base::variant::Variant>& KickOutJoins();
+void ClearKickOutJoins();
+
 inline constexpr uint32_t kTextJoinFailedTitle = 0x6A4E1D10;
 inline constexpr uint32_t kTextJoinFailedMore = 0x6A4E1D11;
 inline constexpr uint32_t kTextJoinFailedClose = 0x6A4E1D12;

@@ -23,6 +23,9 @@ class LooperThread {
  public:
   // The looper of the Qt event loop (the UI thread). Needs a QCoreApplication.
   static Looper* MainLooper();
+  // Makes MainLooper answer |looper| (null: the Qt event loop's again) and answers the
+  // previous replacement. For tests that drive posted and delayed tasks by hand.
+  static Looper* SetMainLooperForTesting(Looper* looper);
   // The looper of the calling thread, or null when the thread has none.
   static Looper* CurrentLooper();
   // A looper of its own on the Qt event loop: tasks still pending when it is destroyed
