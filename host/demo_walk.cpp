@@ -46,7 +46,15 @@ const std::vector<DemoStep>& DemoSteps() {
       {"change_nickname", "orvane://page/user_change_nickname", Variant()},
       {"warmup_media", "orvane://page/warmup_media",
        Params({{"meeting_id", 3003}, {"meeting_code", "300300300"}})},
-      {"disaster_recovery", "orvane://page/disaster_recovery", Variant()},
+      // A delay longer than the tour's visit: the page is shown, not rejoined.
+      {"disaster_recovery", "orvane://page/disaster_recovery",
+       Params({{"router_params",
+                Params({{"disaster_recovery_dialog",
+                         Params({{"title", "The meeting was interrupted. Rejoining shortly"},
+                                 {"meeting_subject", "Weekly sync"},
+                                 {"meeting_start_time", int64_t{1767002400}},
+                                 {"meeting_code", "100100100"},
+                                 {"delay_join_time", 600000}})}})}})},
   };
   return steps;
 }
@@ -148,6 +156,30 @@ void DemoRoad::Start() {
   WaitFor(
       "the join page", [] { return FindWindowWithChild(QStringLiteral("join_button")); },
       [this](QWidget* page) { TypeAndJoin(page); });
+}
+
+void DemoRoad::StartRejoin(Variant page_params) {
+  if (!screenshot_dir_.isEmpty() && !QDir().mkpath(screenshot_dir_)) screenshot_dir_.clear();
+  auto future = fm::Navigator::Of(fm::Navigator::application_context, 1)
+                    .Push(kDisasterRecoveryUri, page_params);
+  if (future.HasError()) {
+    Say("cannot open the disaster-recovery page");
+    Finish(false);
+    return;
+  }
+  const std::string code = page_params.Get("router_params")
+                               .Get("disaster_recovery_dialog")
+                               .GetString("meeting_code");
+  WaitFor(
+      "the disaster-recovery page",
+      [] { return FindWindowWithChild(QStringLiteral("disaster_bg_image")); },
+      [this, code](QWidget* page) {
+        Say("disaster-recovery page open, rejoining " + code + " after the delay");
+        Save(page, "disaster_recovery");
+        WaitFor(
+            "the in-meeting page", [this] { return find_page_(kInMeetingUri); },
+            [this](QWidget* in_meeting) { Arrived(in_meeting); });
+      });
 }
 
 void DemoRoad::WaitFor(const std::string& what, std::function<QWidget*()> ready,

@@ -58,7 +58,12 @@ class DemoRoad {
            std::function<void(bool)> done);
 
   void Start();
+  // The road of a rejoin instead: opens the disaster-recovery page with |page_params|
+  // and waits for its rejoin to reach the in-meeting page.
+  void StartRejoin(base::variant::Variant page_params);
   const std::vector<std::string>& lines() const { return lines_; }
+
+  static constexpr const char* kDisasterRecoveryUri = "orvane://page/disaster_recovery";
 
  private:
   // Polls |ready| until it answers a widget, then runs |next| with it.

@@ -23,6 +23,7 @@
 #include "host/simulated_host.h"
 #include "orvane/module_config.h"
 #include "zyui/ext/zy_host_window.h"
+#include "orvane_common/utils/common_utils.h"
 
 #ifndef ORVANE_HOST_DEFAULT_SCENARIO
 #define ORVANE_HOST_DEFAULT_SCENARIO "scenarios/default.json"
@@ -124,6 +125,7 @@ HostApp::~HostApp() {
   waiting_room_.reset();
   UnloadModule();
   demo_.reset();
+  rejoin_road_.reset();
   road_.reset();
   timers_.reset();
   launcher_.reset();
@@ -144,8 +146,13 @@ bool HostApp::Start() {
   framework::SetPresenter(&presenter_);
   pages_.Install();
   pages_.set_on_page_changed([this](const std::string& uri, bool open) { OnPageChanged(uri, open); });
+  orvane_common::utils::SetVersionLanguage(scenario->language);
   simulated_ = std::make_unique<SimulatedHost>(std::move(*scenario));
   simulated_->Install();
+  // A rejoin the module started opens the meeting, as the client's meeting window would.
+  simulated_->set_on_rejoined([](const Variant& route) {
+    fm::Navigator::Of(fm::Navigator::application_context, 1).Push(DemoRoad::kInMeetingUri, route);
+  });
   LoadModule();
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, timers_.get(), [this] { UnloadModule(); });
 
@@ -330,7 +337,7 @@ void HostApp::StartDemo() {
         StartWaitingRoomRoad([this, tour] {
           StartJoinModeRoad([this, tour] {
             fm::Dispatcher::GetInstance()->Finish(DemoRoad::kInMeetingUri);
-            StartWebinarRoads(tour);
+            StartWebinarRoads([this, tour] { StartRejoinRoad(tour); });
           });
         });
       });
@@ -511,6 +518,38 @@ void HostApp::WaitForAdmission(std::function<void()> next, int waited_ms) {
   QTimer::singleShot(kAdmissionPollMs, timers_.get(), [this, next, waited_ms] {
     WaitForAdmission(next, waited_ms + kAdmissionPollMs);
   });
+}
+
+void HostApp::StartRejoinRoad(std::function<void()> then) {
+  // The rejoin of an interrupted meeting: the disaster-recovery page, its delay, the
+  // lookup and the rejoin, to the in-meeting page again.
+  const Variant& dialog = simulated_->scenario().disaster_recovery;
+  if (dialog.IsNull()) {
+    std::printf("road: the scenario names no interrupted meeting\n");
+    then();
+    return;
+  }
+  Variant params = Variant::MakeMap();
+  params.Set("router_params", Variant{{"disaster_recovery_dialog", dialog}});
+  // The service interrupted the meeting the last road entered: it is left.
+  if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
+    Variant reason{{"reason_code", 1}};
+    session->SyncCall(fm::meeting_session::Cmd::kLeaveMeeting, &reason, nullptr);
+  }
+  pages_.Close(DemoRoad::kInMeetingUri);
+  rejoin_road_ = std::make_unique<DemoRoad>(
+      DemoRoad::Target{}, options_.screenshot,
+      [this](const std::string& uri) -> QWidget* {
+        QWidget* window = pages_.WindowFor(uri);
+        return window && window->isVisible() ? window : nullptr;
+      },
+      [this, then](bool reached) {
+        if (!reached) exit_code_ = kExitRoadStopped;
+        // The in-meeting page stays up while the tour opens the others.
+        fm::Dispatcher::GetInstance()->Finish(DemoRoad::kInMeetingUri);
+        then();
+      });
+  rejoin_road_->StartRejoin(std::move(params));
 }
 
 void HostApp::Quit(int code) {

@@ -90,6 +90,8 @@ class HostApp {
   void StartWebinarRoads(std::function<void()> next);
   // Walks road_targets_ from |index| on, then runs |then|.
   void WalkRoad(size_t index, std::function<void()> then);
+  // The rejoin leg: an interrupted meeting held by the disaster-recovery page, rejoined.
+  void StartRejoinRoad(std::function<void()> then);
   void Quit(int code);
 
   HostOptions options_;
@@ -102,6 +104,7 @@ class HostApp {
   std::vector<DemoRoad::Target> road_targets_;
   // What the application did when the last window closed before the demo changed it.
   bool quit_on_last_window_closed_ = false;
+  std::unique_ptr<DemoRoad> rejoin_road_;
   std::unique_ptr<DemoWalk> demo_;
   std::unique_ptr<DemoRoad> waiting_road_;
   std::unique_ptr<DemoRoad> join_mode_road_;

@@ -192,6 +192,37 @@ bool CenterRectOf(const Variant& section, ScenarioRect* rect, std::string* error
   return true;
 }
 
+// The route parameters of the disaster-recovery page, checked as the page reads them.
+bool DisasterRecoveryOf(const Variant& dialog, Scenario* scenario, std::string* error) {
+  if (dialog.IsNull()) return true;
+  const Variant& code = dialog.Get("meeting_code");
+  if (!code.IsString() || orvane_common::utils::string::RemoveWhiteSpace(code.StringRef()).empty()) {
+    return Fail(error, "disaster_recovery: \"meeting_code\" is not a meeting code");
+  }
+  const Variant& delay = dialog.Get("delay_join_time");
+  if (!delay.IsInteger() || delay.ToInt64() <= 0 || delay.ToInt64() > 600000) {
+    return Fail(error, "disaster_recovery: \"delay_join_time\" is not a delay of 1 to 600000 ms");
+  }
+  for (const char* key : {"title", "meeting_subject"}) {
+    if (!dialog.Get(key).IsNull() && !dialog.Get(key).IsString()) {
+      return Fail(error, std::string("disaster_recovery: \"") + key + "\" is not a text");
+    }
+  }
+  const Variant& start = dialog.Get("meeting_start_time");
+  if (!start.IsNull() && (!start.IsInteger() || start.ToInt64() < 0)) {
+    return Fail(error, "disaster_recovery: \"meeting_start_time\" is not a time in seconds");
+  }
+  // Every key the page requires, with the defaults of absent optional ones.
+  Variant route = Variant::MakeMap();
+  route.Set("title", dialog.GetString("title"));
+  route.Set("meeting_subject", dialog.GetString("meeting_subject"));
+  route.Set("meeting_start_time", start.IsNull() ? int64_t{0} : start.ToInt64());
+  route.Set("meeting_code", orvane_common::utils::string::RemoveWhiteSpace(code.StringRef()));
+  route.Set("delay_join_time", static_cast<int32_t>(delay.ToInt64()));
+  scenario->disaster_recovery = std::move(route);
+  return true;
+}
+
 }  // namespace
 
 Variant ScenarioMeeting::MultiJoinInfo() const {
@@ -245,7 +276,9 @@ std::optional<Scenario> ParseScenario(std::string_view json, std::string* error)
       !CheckSection(*root, "promotion", Variant::Kind::kMap, error) ||
       !CheckSection(*root, "web_url_info", Variant::Kind::kMap, error) ||
       !CheckSection(*root, "web_activity", Variant::Kind::kMap, error) ||
-      !CheckSection(*root, "center_rect", Variant::Kind::kMap, error)) {
+      !CheckSection(*root, "center_rect", Variant::Kind::kMap, error) ||
+      !CheckSection(*root, "language", Variant::Kind::kString, error) ||
+      !CheckSection(*root, "disaster_recovery", Variant::Kind::kMap, error)) {
     return std::nullopt;
   }
 
@@ -331,6 +364,8 @@ std::optional<Scenario> ParseScenario(std::string_view json, std::string* error)
     if (!CenterRectOf(root->Get("center_rect"), &rect, error)) return std::nullopt;
     scenario.center_rect = rect;
   }
+  scenario.language = root->GetString("language");
+  if (!DisasterRecoveryOf(root->Get("disaster_recovery"), &scenario, error)) return std::nullopt;
   return scenario;
 }
 

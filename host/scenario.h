@@ -119,6 +119,12 @@ struct Scenario {
   ScenarioWebActivity web_activity;
   // None: cards centre on the current screen.
   std::optional<ScenarioRect> center_rect;
+  // The language of this build of the client ("zh-cn", "en", ...); empty when absent, and
+  // the client keeps its own.
+  std::string language;
+  // The interrupted meeting the disaster-recovery page holds: its "disaster_recovery_dialog"
+  // route parameters; null when the scenario names none.
+  base::variant::Variant disaster_recovery;
 
   // The meeting of |code| (its meeting code or its personal code); spaces in the code
   // are ignored. Null when there is none.

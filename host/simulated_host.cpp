@@ -32,6 +32,7 @@
 
 // The host's own images; a static library's resources are registered by hand.
 static void InitHostResources() { Q_INIT_RESOURCE(orvane_host); }
+#include "orvane_common/utils/join.h"
 
 namespace orvane_host {
 
@@ -201,6 +202,7 @@ void SimulatedHost::Install() {
   orvane_common::utils::account::SetCustomNicknameLocallySavedEnable(
       scenario_->user.save_custom_nickname);
   AnswerWebActivity();
+  AnswerKickOutJoin(models_[fm::kMeetingSessionModelId]);
 
   // The scenario's fixed answers come last so a scenario can override any of the above.
   for (const auto& [model_id, commands] : scenario_->answers) {
@@ -253,6 +255,7 @@ void SimulatedHost::Uninstall() {
     orvane::PersonalizedConfigService::SetSharedInstance(nullptr);
   }
   promotion_service_.reset();
+  orvane_common::utils::join::SetKickOutJoinHandler(nullptr);
   for (const auto& [model_id, installed] : models_) {
     // Only ours: a test may have put its own model there meanwhile.
     if (fm::GetAppModuleModel(model_id) == installed.model) fm::UnregisterAppModuleModel(model_id);
@@ -460,6 +463,15 @@ void SimulatedHost::AnswerIdentities(const Installed& identity) {
 void SimulatedHost::AnswerMeetingSession(const Installed& session) {
   std::weak_ptr<fm::HostModelScript> weak_script = session.script;
   auto state = std::make_shared<MeetingSession>();
+  // Before any join the client keeps its device defaults as the next join's parameters.
+  auto setting = [scenario = scenario_](const char* key, bool def) {
+    auto it = scenario->settings.find(key);
+    return it == scenario->settings.end() ? def : it->second.ToBool(def);
+  };
+  state->join_params = Variant{{"camera_on", setting("joinparam.camera_on_default", false)},
+                               {"mic_on", setting("joinparam.mic_on_default", true)},
+                               {"speaker_on", setting("joinparam.speaker_on_default", true)},
+                               {"not_connect_local_audio_device", false}};
   auto& script = *session.script;
 
   script.SetAnswer(SessionCmd::kIsInMeeting,
@@ -698,6 +710,39 @@ void SimulatedHost::PlayWaitingRoom(std::weak_ptr<fm::HostModelScript> weak_sess
                                      {"meeting_code", meeting->meeting_code}});
       },
       room.admit_after_ms);
+
+void SimulatedHost::AnswerKickOutJoin(const Installed& session) {
+  // The rejoin goes the way of any join; its route event then opens the meeting.
+  std::weak_ptr<framework::Model> weak_model = session.model;
+  orvane_common::utils::join::SetKickOutJoinHandler(
+      [weak_model, on_rejoined = on_rejoined_,
+       subscriber = std::weak_ptr<int>(rejoin_subscriber_)](const Variant& meeting_item) {
+        auto model = weak_model.lock();
+        auto token = subscriber.lock();
+        if (!model || !token) return;
+        model->Unsubscribe(SimulatedHost::kRouterToInMeetingEvent, token.get());
+        model->Subscribe(SimulatedHost::kRouterToInMeetingEvent, token.get(),
+                         [weak_model, on_rejoined, subscriber](Variant* route) {
+                           auto alive = weak_model.lock();
+                           auto token = subscriber.lock();
+                           if (alive && token) {
+                             alive->Unsubscribe(SimulatedHost::kRouterToInMeetingEvent, token.get());
+                           }
+                           if (*on_rejoined) (*on_rejoined)(route ? *route : Variant());
+                         });
+        // The kept join parameters, for the meeting of the item.
+        Variant input;
+        if (!model->SyncCall(session::Cmd::kQueryJoinParams, nullptr, &input) || !input.IsMap()) {
+          input = Variant::MakeMap();
+        }
+        input.Set("meeting_code", meeting_item.GetString("meeting_code"));
+        input.Set("meeting_id", meeting_item.GetUint64("meeting_id"));
+        Variant out;
+        if (!model->SyncCall(kJoinMeetingCmd, &input, &out)) {
+          BASE_LOG(base::log::kLevelWarning) << "rejoin refused: " << out.GetString("error_msg");
+          model->Unsubscribe(SimulatedHost::kRouterToInMeetingEvent, token.get());
+        }
+      });
 }
 
 void SimulatedHost::AnswerSelectJoinMode(fm::HostModelScript& multi_join_config,

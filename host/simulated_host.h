@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -59,6 +60,11 @@ class SimulatedHost {
 
   // The installed model of |model_id|, or null.
   framework::module::HostModelScript* script(int32_t model_id) const;
+  // Runs with the route event of a rejoin that the module started through the kick-out
+  // join (the host opens the meeting then); replaces an earlier one.
+  void set_on_rejoined(std::function<void(const base::variant::Variant& route)> on_rejoined) {
+    *on_rejoined_ = std::move(on_rejoined);
+  }
   const Scenario& scenario() const { return *scenario_; }
   // The platform services the module reaches besides the numbered models.
   orvanesdk::ScriptedMeetingService& meeting_service() { return meeting_service_; }
@@ -103,6 +109,7 @@ class SimulatedHost {
   // The web activity card: the pending activity, the collection, identities, the login
   // with another account and the area cards centre on.
   void AnswerWebActivity();
+  void AnswerKickOutJoin(const Installed& session);
 
   // Shared with answers that outlive this object in posted tasks.
   std::shared_ptr<const Scenario> scenario_;
@@ -111,6 +118,10 @@ class SimulatedHost {
   orvanesdk::ScriptedConfigureService configure_service_;
   std::shared_ptr<orvane::PersonalizedConfigService> promotion_service_;
   std::unique_ptr<HostPlayerServer> player_server_;  // while the scenario names one
+  std::shared_ptr<std::function<void(const base::variant::Variant&)>> on_rejoined_ =
+      std::make_shared<std::function<void(const base::variant::Variant&)>>();
+  // The subscriber of a rejoin's route event.
+  std::shared_ptr<int> rejoin_subscriber_ = std::make_shared<int>(0);
 };
 
 // "100100100" -> "100 100 100": the code as the client shows it.
