@@ -1,0 +1,35 @@
+#include "support/fake_looper.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace testing_support {
+
+FakeLooper::FakeLooper()
+    : previous_(base::threading::LooperThread::SetMainLooperForTesting(this)) {}
+
+FakeLooper::~FakeLooper() { base::threading::LooperThread::SetMainLooperForTesting(previous_); }
+
+void FakeLooper::PostTask(base::threading::Task task) { PostDelayedTask(std::move(task), 0); }
+
+void FakeLooper::PostDelayedTask(base::threading::Task task, int delay_ms) {
+  if (!task) return;
+  tasks_.push_back({now_ms_ + std::max(0, delay_ms), next_order_++, std::move(task)});
+}
+
+void FakeLooper::AdvanceBy(int64_t ms) {
+  const int64_t until = now_ms_ + std::max<int64_t>(0, ms);
+  for (;;) {
+    auto next = std::min_element(tasks_.begin(), tasks_.end(), [](const auto& a, const auto& b) {
+      return a.due_ms != b.due_ms ? a.due_ms < b.due_ms : a.order < b.order;
+    });
+    if (next == tasks_.end() || next->due_ms > until) break;
+    now_ms_ = std::max(now_ms_, next->due_ms);
+    base::threading::Task task = std::move(next->task);
+    tasks_.erase(next);
+    task();
+  }
+  now_ms_ = until;
+}
+
+}  // namespace testing_support
