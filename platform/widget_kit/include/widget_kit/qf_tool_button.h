@@ -31,6 +31,8 @@ class QFToolButton : public QToolButton {
 
   void SetButtonStateRes(const QString& path);
   QString ButtonStateRes() const { return state_res_; }
+  // The image shown for the current state (one of the variants of ButtonStateRes).
+  QString ShownStateRes() const { return shown_res_; }
   void SetIconSize(const QSize& size);
   QSize IconSize() const { return icon_size_; }
   void SetIconTextSpacing(int spacing);
