@@ -537,8 +537,10 @@ void HostApp::StartRejoinRoad(std::function<void()> then) {
     session->SyncCall(fm::meeting_session::Cmd::kLeaveMeeting, &reason, nullptr);
   }
   pages_.Close(DemoRoad::kInMeetingUri);
+  DemoRoad::Target target;
+  target.shot_prefix = "rejoin";
   rejoin_road_ = std::make_unique<DemoRoad>(
-      DemoRoad::Target{}, options_.screenshot,
+      target, options_.screenshot,
       [this](const std::string& uri) -> QWidget* {
         QWidget* window = pages_.WindowFor(uri);
         return window && window->isVisible() ? window : nullptr;

@@ -199,14 +199,15 @@ TEST(DemoRoadTest, TheDemoWalksTheRoadToTheMeetingWithScreenshots) {
     exit_code = QApplication::exec();
   }
   EXPECT_EQ(exit_code, kExitOk);
-  // Then the waiting room, up to the admission (or the exit code would say otherwise), and
-  // the join-mode page and the webinars: into the meeting after the warm-up, and home after
-  // the countdown.
+  // Then the waiting room, up to the admission (or the exit code would say otherwise), the
+  // join-mode page, the webinars (into the meeting after the warm-up, and home after the
+  // countdown) and the rejoin of an interrupted meeting.
   for (const char* name : {"road-01-join.png", "road-02-password.png", "road-03-in_meeting.png",
                            "waiting-road-01-join.png", "waiting-road-02-in_meeting.png",
                            "mode-road-01-join.png", "mode-road-02-select_join_mode.png",
                            "mode-road-03-in_meeting.png",
-                           "warmup-02-in_meeting.png", "warmup_dissolve-02-home.png"}) {
+                           "warmup-02-in_meeting.png", "warmup_dissolve-02-home.png",
+                           "rejoin-01-disaster_recovery.png", "rejoin-02-in_meeting.png"}) {
     EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath(name))) << name;
   }
   for (const auto& record : log.records()) {

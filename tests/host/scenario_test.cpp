@@ -108,6 +108,26 @@ TEST(ScenarioTest, MissingSectionsAreEmpty) {
   }
 }
 
+TEST(ScenarioTest, ReadsTheLanguageAndTheInterruptedMeeting) {
+  auto scenario = ParseScenario(R"({
+    "language": "en",
+    "disaster_recovery": {"meeting_code": "100 100 100", "delay_join_time": 1500,
+                          "title": "Rejoining"}
+  })");
+  ASSERT_TRUE(scenario);
+  EXPECT_EQ(scenario->language, "en");
+  // Every key the page requires, the absent ones with their defaults.
+  EXPECT_EQ(scenario->disaster_recovery, (Variant{{"title", "Rejoining"},
+                                                  {"meeting_subject", ""},
+                                                  {"meeting_start_time", int64_t{0}},
+                                                  {"meeting_code", "100100100"},
+                                                  {"delay_join_time", 1500}}));
+  auto plain = ParseScenario("{}");
+  ASSERT_TRUE(plain);
+  EXPECT_TRUE(plain->disaster_recovery.IsNull());
+  EXPECT_EQ(plain->language, "");
+}
+
 TEST(ScenarioTest, RejectsMalformedScenarios) {
   struct Case {
     const char* json;
@@ -166,6 +186,18 @@ TEST(ScenarioTest, RejectsMalformedScenarios) {
        "a corner not a number"},
       {R"({"center_rect": {"start_x": 0, "start_y": 0, "end_x": 4294967296, "end_y": 10}})",
        "a corner beyond 32 bits"},
+      {R"({"language": 1})", "language not a text"},
+      {R"({"disaster_recovery": [1]})", "interrupted meeting not an object"},
+      {R"({"disaster_recovery": {"delay_join_time": 10}})", "interrupted meeting without a code"},
+      {R"({"disaster_recovery": {"meeting_code": "100", "delay_join_time": 0}})", "no delay"},
+      {R"({"disaster_recovery": {"meeting_code": "100", "delay_join_time": 9999999}})",
+       "a delay of hours"},
+      {R"({"disaster_recovery": {"meeting_code": "100", "delay_join_time": "1"}})",
+       "a delay as text"},
+      {R"({"disaster_recovery": {"meeting_code": "100", "delay_join_time": 1, "title": 3}})",
+       "a title not a text"},
+      {R"({"disaster_recovery": {"meeting_code": "100", "delay_join_time": 1,
+           "meeting_start_time": -5}})", "a start before the epoch"},
   };
   for (const Case& c : cases) {
     std::string error;

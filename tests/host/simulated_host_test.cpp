@@ -26,6 +26,7 @@
 #include "orvanesdk/storage_cache.h"
 #include "orvane/personalized_config_service.h"
 #include "base/json/json.h"
+#include "orvane_common/utils/join.h"
 
 namespace orvane_host {
 namespace {
@@ -616,6 +617,34 @@ TEST_F(SimulatedJoinTest, ACancelledJoinNeverAnswers) {
   // The session takes the next join as usual.
   ASSERT_TRUE(Join("100100100", "", &out));
   ASSERT_TRUE(RunUntil([&] { return events_.size() == 2; }));
+}
+
+TEST_F(SimulatedHostTest, KeepsTheJoinParametersAndListsACamera) {
+  Variant params = Call(fm::kMeetingSessionModelId, fm::meeting_session::Cmd::kQueryJoinParams);
+  EXPECT_TRUE(params.GetBool("mic_on"));
+  EXPECT_FALSE(params.GetBool("not_connect_local_audio_device"));
+  Call(fm::kMeetingSessionModelId, fm::meeting_session::Cmd::kUpdateJoinParams,
+       Variant{{"camera_on", true}});
+  params = Call(fm::kMeetingSessionModelId, fm::meeting_session::Cmd::kQueryJoinParams);
+  EXPECT_TRUE(params.GetBool("camera_on"));
+  EXPECT_TRUE(params.GetBool("mic_on"));
+  EXPECT_EQ(Call(fm::kDeviceModelId, fm::device::Cmd::kQueryCameraList).Size(), 1u);
+}
+
+TEST_F(SimulatedJoinTest, AKickOutRejoinJoinsAndReportsItsRoute) {
+  std::vector<Variant> routes;
+  host_.set_on_rejoined([&](const Variant& route) { routes.push_back(route); });
+  orvane_common::utils::join::JoinMeetingFromKickOutAlert(
+      Variant{{"meeting_code", "100100100"}, {"meeting_id", uint64_t{1001}}}, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return !routes.empty(); }));
+  EXPECT_EQ(routes.front().GetString("meeting_code"), "100100100");
+  EXPECT_EQ(EventNumbers(), (std::vector<int32_t>{17, 1}));
+  // Only that join's route: a later join of a page's own is not a rejoin.
+  routes.clear();
+  Variant out;
+  ASSERT_TRUE(Join("200200200", "2468", &out));
+  WaitPastTheJoinDelay();
+  EXPECT_TRUE(routes.empty());
 }
 
 TEST(SimulatedHostOtherDeviceTest, AMeetingJoinedElsewhereAsksForTheJoinMode) {
