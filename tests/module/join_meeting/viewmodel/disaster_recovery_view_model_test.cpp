@@ -89,7 +89,7 @@ class DisasterRecoveryViewModelTest : public ::testing::Test {
   }
   void SetNewAudioButton(bool on) {
     Host(fm::kRemoteConfigModelId)
-        .SetAnswer(1, [on](const Variant& in, Variant* out) {
+        .SetAnswer(fm::remote_config::Cmd::kQueryConfigSwitch, [on](const Variant& in, Variant* out) {
           if (out && in.GetString("id") == kNewAudioSwitch) *out = on;
           return true;
         });
