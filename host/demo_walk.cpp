@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -172,7 +173,12 @@ void DemoRoad::StartRejoin(Variant page_params) {
                                .GetString("meeting_code");
   WaitFor(
       "the disaster-recovery page",
-      [] { return FindWindowWithChild(QStringLiteral("disaster_bg_image")); },
+      [] {
+        // Once its texts are in: they arrive a turn after the window.
+        QWidget* page = FindWindowWithChild(QStringLiteral("disaster_bg_image"));
+        auto* leave = page ? page->findChild<QLabel*>(QStringLiteral("LeaveBtn")) : nullptr;
+        return leave && !leave->text().isEmpty() ? page : nullptr;
+      },
       [this, code](QWidget* page) {
         Say("disaster-recovery page open, rejoining " + code + " after the delay");
         Save(page, "disaster_recovery");
