@@ -213,9 +213,18 @@ void HostApp::UnloadModule() {
   BASE_LOG(base::log::kLevelInfo) << "module: deactivated";
 }
 
+Variant HostApp::DisasterRecoveryParams() const {
+  const Variant& dialog = simulated_->scenario().disaster_recovery;
+  if (dialog.IsNull()) return Variant();
+  return Variant{{"router_params", Variant{{"disaster_recovery_dialog", dialog}}}};
+}
+
 void HostApp::OpenRequestedPage() {
   std::string uri = options_.open_uri.toStdString();
-  auto future = fm::Navigator::Of(fm::Navigator::application_context, 1).Push(uri, options_.params);
+  Variant params = options_.params;
+  // Without --params the disaster-recovery page holds the scenario's interrupted meeting.
+  if (params.IsNull() && uri == DemoRoad::kDisasterRecoveryUri) params = DisasterRecoveryParams();
+  auto future = fm::Navigator::Of(fm::Navigator::application_context, 1).Push(uri, params);
   if (future.HasError()) {
     CannotOpen(uri);
     return;
@@ -523,14 +532,12 @@ void HostApp::WaitForAdmission(std::function<void()> next, int waited_ms) {
 void HostApp::StartRejoinRoad(std::function<void()> then) {
   // The rejoin of an interrupted meeting: the disaster-recovery page, its delay, the
   // lookup and the rejoin, to the in-meeting page again.
-  const Variant& dialog = simulated_->scenario().disaster_recovery;
-  if (dialog.IsNull()) {
+  Variant params = DisasterRecoveryParams();
+  if (params.IsNull()) {
     std::printf("road: the scenario names no interrupted meeting\n");
     then();
     return;
   }
-  Variant params = Variant::MakeMap();
-  params.Set("router_params", Variant{{"disaster_recovery_dialog", dialog}});
   // The service interrupted the meeting the last road entered: it is left.
   if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
     Variant reason{{"reason_code", 1}};

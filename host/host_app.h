@@ -92,6 +92,8 @@ class HostApp {
   void WalkRoad(size_t index, std::function<void()> then);
   // The rejoin leg: an interrupted meeting held by the disaster-recovery page, rejoined.
   void StartRejoinRoad(std::function<void()> then);
+  // The page parameters of the scenario's interrupted meeting; null when it names none.
+  base::variant::Variant DisasterRecoveryParams() const;
   void Quit(int code);
 
   HostOptions options_;

@@ -46,7 +46,8 @@ Variant PageParams(int32_t delay_ms) {
 // The sample host with the module, the disaster-recovery page opened as --open would.
 class DisasterRecoveryEndToEndTest : public ::testing::Test {
  protected:
-  void Open(int32_t delay_ms) {
+  // |params| null: the page holds the default scenario's interrupted meeting.
+  void Open(Variant params) {
     if (!QFileInfo::exists(DefaultModulePath())) GTEST_SKIP() << "module not built";
     // Pages an earlier host left open do not count.
     fm::PageNavigator::Instance().Reset();
@@ -54,7 +55,7 @@ class DisasterRecoveryEndToEndTest : public ::testing::Test {
     options.module_path = DefaultModulePath();
     options.scenario_path = DefaultScenarioPath();
     options.open_uri = DemoRoad::kDisasterRecoveryUri;
-    options.params = PageParams(delay_ms);
+    options.params = std::move(params);
     app_ = std::make_unique<HostApp>(options);
     ASSERT_TRUE(app_->Start());
     ASSERT_TRUE(QTest::qWaitFor(
@@ -88,7 +89,7 @@ class DisasterRecoveryEndToEndTest : public ::testing::Test {
 };
 
 TEST_F(DisasterRecoveryEndToEndTest, TheDotsCountAndTheDeviceButtonsWork) {
-  Open(600000);
+  Open(PageParams(600000));
   auto* wording = page_->findChild<QLabel*>(QStringLiteral("ContentWaitingWording"));
   ASSERT_NE(wording, nullptr);
   EXPECT_TRUE(QTest::qWaitFor([&] { return wording->text().endsWith("."); }, kWaitMs));
@@ -104,7 +105,7 @@ TEST_F(DisasterRecoveryEndToEndTest, TheDotsCountAndTheDeviceButtonsWork) {
 }
 
 TEST_F(DisasterRecoveryEndToEndTest, LeaveAsksAndItsConfirmationClosesThePage) {
-  Open(600000);
+  Open(PageParams(600000));
   auto* leave = page_->findChild<QLabel*>(QStringLiteral("LeaveBtn"));
   ASSERT_NE(leave, nullptr);
   QTest::mouseClick(leave, Qt::LeftButton);
@@ -121,7 +122,10 @@ TEST_F(DisasterRecoveryEndToEndTest, LeaveAsksAndItsConfirmationClosesThePage) {
 }
 
 TEST_F(DisasterRecoveryEndToEndTest, AfterTheDelayTheRejoinReachesTheMeetingAndThePageCloses) {
-  Open(300);
+  Open(Variant());
+  auto* wording = page_->findChild<QLabel*>(QStringLiteral("ContentWaitingWording"));
+  ASSERT_NE(wording, nullptr);
+  EXPECT_TRUE(wording->text().startsWith("The meeting was interrupted"));
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return fm::PageNavigator::Instance().IsOpen(DemoRoad::kInMeetingUri); }, kWaitMs));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !PageOpen(); }, kWaitMs));
