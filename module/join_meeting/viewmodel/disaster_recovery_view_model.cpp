@@ -69,8 +69,6 @@ const char* kDialogKey = "disaster_recovery_dialog";
 const char* kRouteKeys[] = {"title", "meeting_subject", "meeting_start_time", "meeting_code",
                             "delay_join_time"};
 
-const char* Flag(bool value) { return value ? "1" : "0"; }
-
 std::string TwoDigits(int value) {
   char text[16];
   std::snprintf(text, sizeof(text), "%02d", value);
@@ -230,7 +228,7 @@ void DisasterRecoveryViewModel::InitAudioVideoStatusOfJoinParamsIfNeeded() {
   }
   should_use_default_settings_when_joined_ = answer.GetBool("result");
   DR_LOG(kLevelRoutine) << "should_use_default_settings_when_joined = "
-                        << Flag(should_use_default_settings_when_joined_);
+                        << should_use_default_settings_when_joined_;
   if (!should_use_default_settings_when_joined_) return;
 
   Variant updates = Variant::MakeMap();
@@ -330,17 +328,17 @@ void DisasterRecoveryViewModel::UpdateAudioVideoStatus() {
     record.Set(kKeyAudioSubBtnVisible, status != AudioButtonStatus::kNotConnected);
   }
   SetPropValue(kPropAudioVideo, std::move(record));
-  DR_LOG(kLevelRoutine) << "UpdateAudioVideoStatus completed, camera_on=" << Flag(camera_on_)
-                        << ", audio_on=" << Flag(audio_on_);
+  DR_LOG(kLevelRoutine) << "UpdateAudioVideoStatus completed, camera_on=" << camera_on_
+                        << ", audio_on=" << audio_on_;
 }
 
 bool DisasterRecoveryViewModel::ShouldShowConnectAudio() {
-  DR_LOG(kLevelRoutine) << "ShouldShowConnectAudio result=" << Flag(true);
+  DR_LOG(kLevelRoutine) << "ShouldShowConnectAudio result=" << true;
   return true;
 }
 
 bool DisasterRecoveryViewModel::ShouldShowMicAndSpeaker() {
-  DR_LOG(kLevelRoutine) << "ShouldShowMicAndSpeaker result=" << Flag(true);
+  DR_LOG(kLevelRoutine) << "ShouldShowMicAndSpeaker result=" << true;
   return true;
 }
 
@@ -486,7 +484,7 @@ void DisasterRecoveryViewModel::HandleAction(int32_t action, const Variant* para
 
 void DisasterRecoveryViewModel::HandleActionCheckOpenCamera(const Variant*) {
   DR_LOG(kLevelRoutine) << "HandleActionCheckOpenCamera start, current camera_on="
-                        << Flag(camera_on_);
+                        << camera_on_;
   Variant cameras;
   if (auto device = fm::GetAppModuleModel(fm::kDeviceModelId)) {
     device->SyncCall(fm::device::Cmd::kQueryCameraList, nullptr, &cameras);
@@ -499,18 +497,18 @@ void DisasterRecoveryViewModel::HandleActionCheckOpenCamera(const Variant*) {
   UpdateJoinParams(Variant{{"camera_on", camera_on_}});
   UpdateAudioVideoStatus();
   DR_LOG(kLevelRoutine) << "HandleActionCheckOpenCamera completed, new camera_on="
-                        << Flag(camera_on_);
+                        << camera_on_;
 }
 
 void DisasterRecoveryViewModel::HandleActionCheckOpenMic(const Variant* param) {
   const bool value = param ? param->ToBool(false) : false;
-  DR_LOG(kLevelRoutine) << "HandleActionCheckOpenMic start, mic_on=" << Flag(value);
+  DR_LOG(kLevelRoutine) << "HandleActionCheckOpenMic start, mic_on=" << value;
   UpdateJoinParams(Variant{{"mic_on", value}});
 }
 
 void DisasterRecoveryViewModel::HandleActionCheckSpeakerOn(const Variant* param) {
   const bool value = param ? param->ToBool(false) : false;
-  DR_LOG(kLevelRoutine) << "HandleActionCheckSpeakerOn start, speaker_on=" << Flag(value);
+  DR_LOG(kLevelRoutine) << "HandleActionCheckSpeakerOn start, speaker_on=" << value;
   UpdateJoinParams(Variant{{"speaker_on", value}});
 }
 
@@ -532,7 +530,7 @@ void DisasterRecoveryViewModel::HandleActionCheckConnectAudio(const Variant*) {
 }
 
 void DisasterRecoveryViewModel::OnEventCheckConnectAudio() {
-  DR_LOG(kLevelRoutine) << "OnEventCheckConnectAudio start, current audio_on=" << Flag(audio_on_);
+  DR_LOG(kLevelRoutine) << "OnEventCheckConnectAudio start, current audio_on=" << audio_on_;
   UpdateJoinParams(Variant{{"not_connect_local_audio_device", audio_on_}});
   audio_on_ = !audio_on_;
   UpdateAudioVideoStatus();
