@@ -146,7 +146,8 @@ bool HostApp::Start() {
   framework::SetPresenter(&presenter_);
   pages_.Install();
   pages_.set_on_page_changed([this](const std::string& uri, bool open) { OnPageChanged(uri, open); });
-  orvane_common::utils::SetVersionLanguage(scenario->language);
+  // The client's own language stays unless the scenario names one.
+  if (!scenario->language.empty()) orvane_common::utils::SetVersionLanguage(scenario->language);
   simulated_ = std::make_unique<SimulatedHost>(std::move(*scenario));
   simulated_->Install();
   // A rejoin the module started opens the meeting, as the client's meeting window would.

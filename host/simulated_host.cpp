@@ -710,6 +710,7 @@ void SimulatedHost::PlayWaitingRoom(std::weak_ptr<fm::HostModelScript> weak_sess
                                      {"meeting_code", meeting->meeting_code}});
       },
       room.admit_after_ms);
+}
 
 void SimulatedHost::AnswerKickOutJoin(const Installed& session) {
   // The rejoin goes the way of any join; its route event then opens the meeting.

@@ -51,6 +51,7 @@ class DisasterRecoveryViewModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     orvane_common::utils::join::ClearKickOutJoins();
+    previous_language_ = orvane_common::utils::GetVersionLanguage();
     orvane_common::utils::SetVersionLanguage("en");
     SetJoinParams(Variant{{"camera_on", false},
                           {"mic_on", true},
@@ -66,7 +67,7 @@ class DisasterRecoveryViewModelTest : public ::testing::Test {
   void TearDown() override {
     if (vm_ && vm_->IsViewAttached()) vm_->DetachView();
     vm_.reset();
-    orvane_common::utils::SetVersionLanguage("");
+    orvane_common::utils::SetVersionLanguage(previous_language_);
     orvane_common::utils::join::ClearKickOutJoins();
   }
 
@@ -129,6 +130,7 @@ class DisasterRecoveryViewModelTest : public ::testing::Test {
   bool Logged(const std::string& text) const { return host_.log().Contains(text); }
 
   FakeLooper looper_;
+  std::string previous_language_;
   mutable ScriptedHost host_;
   std::shared_ptr<Variant> join_params_;
   std::shared_ptr<DisasterRecoveryViewModel> vm_;
