@@ -14,6 +14,7 @@
 #include "framework/module/module_service.h"
 #include "orvane_common/utils/common_utils.h"
 #include "orvane_common/utils/join.h"
+#include "orvane_common/utils/timer.h"
 #include "support/fake_looper.h"
 #include "support/scripted_host.h"
 #include "viewmodel/disaster_recovery_view_model_ids.h"
@@ -107,6 +108,11 @@ class DisasterRecoveryViewModelTest : public ::testing::Test {
   }
 
   void Attach(const Variant& params) { vm_->AttachView(&params); }
+  // Moves both clocks on: the timers' and the main looper's.
+  void Advance(int64_t ms) {
+    timers_.Advance(ms);
+    looper_.AdvanceBy(ms);
+  }
   void AttachValid(int64_t delay = 1500) {
     Attach(PageParams(Dialog(delay)));
     looper_.RunDue();  // the titles and audio-video record follow one turn later
@@ -130,6 +136,7 @@ class DisasterRecoveryViewModelTest : public ::testing::Test {
   bool Logged(const std::string& text) const { return host_.log().Contains(text); }
 
   FakeLooper looper_;
+  orvane_common::utils::timer::testing::ManualTimers timers_;
   std::string previous_language_;
   mutable ScriptedHost host_;
   std::shared_ptr<Variant> join_params_;
@@ -178,7 +185,7 @@ TEST_F(DisasterRecoveryViewModelTest, RouteParametersAreCheckedBeforeAnythingSta
       EXPECT_EQ(Host(fm::kMeetingSessionModelId).calls().size(), 0u);
       EXPECT_EQ(Prop(dr::kPropWording), nullptr);
       EXPECT_EQ(Prop(dr::kPropTitles), nullptr);
-      EXPECT_EQ(looper_.PendingCount(), 0u);  // no delay timer
+      EXPECT_EQ(timers_.ActiveCount(), 0u);  // no delay timer
     } else {
       EXPECT_FALSE(Logged("ParseRouterParams failed"));
       ASSERT_NE(Prop(dr::kPropWording), nullptr);
@@ -223,15 +230,15 @@ TEST_F(DisasterRecoveryViewModelTest, LogLinesStartWithTheAddressAndTheTag) {
 
 TEST_F(DisasterRecoveryViewModelTest, TheQueryGoesOutOnceWhenTheDelayRunsOut) {
   AttachValid(1500);
-  looper_.AdvanceBy(1499);
+  Advance(1499);
   EXPECT_EQ(QueriesSent(), 0u);
-  looper_.AdvanceBy(1);
+  Advance(1);
   ASSERT_EQ(QueriesSent(), 1u);
   const auto call = Host(fm::kPreMeetingModelId).CallsOf(kQueryMeeting).front();
   EXPECT_TRUE(call.p2p);
   EXPECT_EQ(call.caller, static_cast<framework::SubscriberId>(vm_.get()));
   EXPECT_EQ(call.input, (Variant{{"meeting_code", "100100100"}, {"purpose_type", 2}}));
-  looper_.AdvanceBy(10000);
+  Advance(10000);
   EXPECT_EQ(QueriesSent(), 1u);
 }
 
@@ -243,25 +250,25 @@ TEST_F(DisasterRecoveryViewModelTest, ADetachBeforeTheDelaySendsNoQueryAndUndoes
   for (int32_t model : {fm::kPreMeetingModelId, fm::kAuthModelId, fm::kMeetingSessionModelId}) {
     EXPECT_EQ(fm::GetAppModuleModel(model)->SubscriptionCount(vm_.get()), 0u) << model;
   }
-  looper_.AdvanceBy(5000);
+  Advance(5000);
   EXPECT_EQ(QueriesSent(), 0u);
 }
 
 TEST_F(DisasterRecoveryViewModelTest, ARefusedQueryIsLoggedAndNotRetried) {
   Host(fm::kPreMeetingModelId).SetAnswerValue(kQueryMeeting, Variant{{"result", 7}}, false);
   AttachValid(100);
-  looper_.AdvanceBy(100);
+  Advance(100);
   EXPECT_TRUE(host_.log().Contains(base::log::kLevelError, "query meeting by id failed: 7"));
   // Its answer can no longer arrive: a stray one does not join.
   Answer(Variant{{"result", 0}, {"meeting_item", Variant{{"meeting_code", "100100100"}}}});
   EXPECT_TRUE(orvane_common::utils::join::KickOutJoins().empty());
-  looper_.AdvanceBy(10000);
+  Advance(10000);
   EXPECT_EQ(QueriesSent(), 1u);
 }
 
 TEST_F(DisasterRecoveryViewModelTest, TheAnswerToThisPagesQueryRejoinsAndClosesLater) {
   AttachValid(100);
-  looper_.AdvanceBy(100);
+  Advance(100);
   const Variant item{{"meeting_code", "100100100"}, {"meeting_id", uint64_t{1001}}};
   Answer(Variant{{"result", 0}, {"meeting_item", item}});
   ASSERT_EQ(orvane_common::utils::join::KickOutJoins().size(), 1u);
@@ -272,9 +279,9 @@ TEST_F(DisasterRecoveryViewModelTest, TheAnswerToThisPagesQueryRejoinsAndClosesL
   Host(fm::kMeetingSessionModelId).Fire(fm::meeting_session::Event::kJoinMeetingComplete,
                                         Variant{{"result", 0}});
   EXPECT_TRUE(Logged("RealClose already in progress, skip"));
-  looper_.AdvanceBy(1999);
+  Advance(1999);
   EXPECT_EQ(Pops(), 0u);
-  looper_.AdvanceBy(1);
+  Advance(1);
   EXPECT_EQ(Pops(), 1u);
   // A second answer is not this page's pending query any more.
   Answer(Variant{{"result", 0}, {"meeting_item", item}});
@@ -313,7 +320,7 @@ TEST_F(DisasterRecoveryViewModelTest, OnlyAGoodAnswerToThePendingQueryJoins) {
     host_.presenter().Clear();
     host_.navigator().Clear();
     AttachValid(100);
-    if (c.query_sent) looper_.AdvanceBy(100);
+    if (c.query_sent) Advance(100);
     if (c.leave_confirmed) {
       Handle(dr::kActionLeaveMeeting);
       host_.presenter().PressLast(2);
@@ -328,9 +335,9 @@ TEST_F(DisasterRecoveryViewModelTest, OnlyAGoodAnswerToThePendingQueryJoins) {
     } else {
       EXPECT_TRUE(toasts.empty());
     }
-    looper_.AdvanceBy(2000);
+    Advance(2000);
     EXPECT_EQ(Pops(), c.query_sent || c.leave_confirmed ? 1u : 0u);
-    looper_.AdvanceBy(100000);
+    Advance(100000);
   }
 }
 
@@ -338,7 +345,7 @@ TEST_F(DisasterRecoveryViewModelTest, AConfirmedLeaveSendsNoLaterQuery) {
   AttachValid(1500);
   Handle(dr::kActionLeaveMeeting);
   host_.presenter().PressLast(2);
-  looper_.AdvanceBy(5000);
+  Advance(5000);
   EXPECT_EQ(QueriesSent(), 0u);
   EXPECT_EQ(Pops(), 1u);
 }
@@ -357,7 +364,7 @@ TEST_F(DisasterRecoveryViewModelTest, TheDismissAlertClosesOnlyOnConfirmation) {
   host_.presenter().PressLast(0);  // cancelled: the page and its timer go on
   looper_.RunDue();
   EXPECT_EQ(Pops(), 0u);
-  looper_.AdvanceBy(1500);
+  Advance(1500);
   EXPECT_EQ(QueriesSent(), 1u);
 
   Handle(dr::kActionLeaveMeeting);
@@ -394,7 +401,7 @@ TEST_F(DisasterRecoveryViewModelTest, JoinsLogoutsAndAnnouncedJoinsCloseThePage)
     EXPECT_TRUE(Logged(c.line));
     looper_.RunDue();
     EXPECT_EQ(Pops(), 1u);
-    looper_.AdvanceBy(5000);
+    Advance(5000);
     EXPECT_EQ(QueriesSent(), 0u);
   }
 }
