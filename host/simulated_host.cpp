@@ -721,27 +721,27 @@ void SimulatedHost::AnswerKickOutJoin(const Installed& session) {
         auto model = weak_model.lock();
         auto token = subscriber.lock();
         if (!model || !token) return;
-        model->Unsubscribe(SimulatedHost::kRouterToInMeetingEvent, token.get());
-        model->Subscribe(SimulatedHost::kRouterToInMeetingEvent, token.get(),
+        model->Unsubscribe(SessionEvent::kRouterToInMeeting, token.get());
+        model->Subscribe(SessionEvent::kRouterToInMeeting, token.get(),
                          [weak_model, on_rejoined, subscriber](Variant* route) {
                            auto alive = weak_model.lock();
                            auto token = subscriber.lock();
                            if (alive && token) {
-                             alive->Unsubscribe(SimulatedHost::kRouterToInMeetingEvent, token.get());
+                             alive->Unsubscribe(SessionEvent::kRouterToInMeeting, token.get());
                            }
                            if (*on_rejoined) (*on_rejoined)(route ? *route : Variant());
                          });
         // The kept join parameters, for the meeting of the item.
         Variant input;
-        if (!model->SyncCall(session::Cmd::kQueryJoinParams, nullptr, &input) || !input.IsMap()) {
+        if (!model->SyncCall(SessionCmd::kQueryJoinParams, nullptr, &input) || !input.IsMap()) {
           input = Variant::MakeMap();
         }
         input.Set("meeting_code", meeting_item.GetString("meeting_code"));
         input.Set("meeting_id", meeting_item.GetUint64("meeting_id"));
         Variant out;
-        if (!model->SyncCall(kJoinMeetingCmd, &input, &out)) {
+        if (!model->SyncCall(SessionCmd::kJoinMeeting, &input, &out)) {
           BASE_LOG(base::log::kLevelWarning) << "rejoin refused: " << out.GetString("error_msg");
-          model->Unsubscribe(SimulatedHost::kRouterToInMeetingEvent, token.get());
+          model->Unsubscribe(SessionEvent::kRouterToInMeeting, token.get());
         }
       });
 }

@@ -638,8 +638,8 @@ TEST_F(SimulatedJoinTest, AKickOutRejoinJoinsAndReportsItsRoute) {
       Variant{{"meeting_code", "100100100"}, {"meeting_id", uint64_t{1001}}}, nullptr);
   ASSERT_TRUE(RunUntil([&] { return !routes.empty(); }));
   EXPECT_EQ(routes.front().GetString("meeting_code"), "100100100");
-  EXPECT_EQ(EventNumbers(), (std::vector<int32_t>{SimulatedHost::kRouterToInMeetingEvent,
-                                                  SimulatedHost::kJoinCompleteEvent}));
+  EXPECT_EQ(EventNumbers(), (std::vector<int32_t>{SessionEvent::kRouterToInMeeting,
+                                                  SessionEvent::kJoinMeetingComplete}));
   // Only that join's route: a later join of a page's own is not a rejoin.
   routes.clear();
   Variant out;

@@ -13,11 +13,10 @@
 #include "orvane_common/utils/common_utils.h"
 #include "orvane_common/utils/context.h"
 #include "orvane_common/utils/join.h"
-#include "runtime/config_switch.h"
+#include "model/config_switch.h"
 #include "util/time.h"
 #include "viewmodel/bool_config.h"
 #include "viewmodel/disaster_recovery_view_model_ids.h"
-#include "viewmodel/unsubscribe_priority_events.h"
 
 #define DR_LOG(level) \
   BASE_LOG(level) << static_cast<const void*>(this) << " [disaster_recovery_vm]"
@@ -113,7 +112,7 @@ void DisasterRecoveryViewModel::OnViewAttached(const Variant* params) {
     DR_LOG(kLevelFail) << "ParseRouterParams failed";
     return;
   }
-  if (!AppRuntimeModelProvider()) return;
+  if (!fm::HasAppRuntimeModelProvider()) return;
   SubscribeEvents();
   InitAudioVideoStatusOfJoinParamsIfNeeded();
   UpdateContentWordingInfo(title_);
@@ -158,20 +157,18 @@ bool DisasterRecoveryViewModel::ParseRouterParams(const Variant& router_params) 
 }
 
 void DisasterRecoveryViewModel::SubscribeEvents() {
-  framework::ModelProviderBaseImpl* provider = AppRuntimeModelProvider();
-  if (!provider) return;
   auto subscribe = [this](const std::shared_ptr<framework::Model>& model, int32_t event,
                           framework::EventHandler handler, const base::Location& location) {
     if (!model) return;
     RecordSubscribe(model, subscriber());
     subscriptions_.Subscribe(model, event, std::move(handler), location);
   };
-  subscribe(provider->ModelOf(fm::kPreMeetingModelId),
+  subscribe(fm::AppRuntimeModelOf(fm::kPreMeetingModelId),
             fm::pre_meeting::Event::kQueryMeetingItemByCodeComplete,
             Bind(&DisasterRecoveryViewModel::OnEventQueryMeetingComplete), FROM_HERE);
-  subscribe(provider->ModelOf(fm::kAuthModelId), fm::auth::Event::kNotifyLogoutOrSwitchAccount,
+  subscribe(fm::AppRuntimeModelOf(fm::kAuthModelId), fm::auth::Event::kNotifyLogoutOrSwitchAccount,
             Bind(&DisasterRecoveryViewModel::OnEventNotifyLogoutOrSwitchAccount), FROM_HERE);
-  auto session = provider->ModelOf(fm::kMeetingSessionModelId);
+  auto session = fm::AppRuntimeModelOf(fm::kMeetingSessionModelId);
   subscribe(session, fm::meeting_session::Event::kJoinMeetingComplete,
             Bind(&DisasterRecoveryViewModel::OnEventJoinMeetingComplete), FROM_HERE);
   subscribe(session, fm::meeting_session::Event::kPreJoinMeeting,
