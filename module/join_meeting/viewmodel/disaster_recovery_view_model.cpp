@@ -17,6 +17,7 @@
 #include "util/time.h"
 #include "viewmodel/bool_config.h"
 #include "viewmodel/disaster_recovery_view_model_ids.h"
+#include "viewmodel/join_meeting_pages.h"
 
 #define DR_LOG(level) \
   BASE_LOG(level) << static_cast<const void*>(this) << " [disaster_recovery_vm]"

@@ -22,7 +22,6 @@ class DisasterRecoveryViewModel : public orvane::AuthorizeViewModelT<framework::
   // How long the page stays after the meeting query's answer, and its toasts.
   static constexpr int kCloseAfterQueryMs = 2000;
   static constexpr int kToastDurationMs = 2000;
-  static constexpr const char* kSettingPageUri = "orvane://page/setting";
 
   DisasterRecoveryViewModel();
   ~DisasterRecoveryViewModel() override;
