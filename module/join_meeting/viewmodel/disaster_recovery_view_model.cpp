@@ -1,7 +1,6 @@
 #include "viewmodel/disaster_recovery_view_model.h"
 
 #include <cstdio>
-#include <limits>
 #include <utility>
 
 #include "base/log/log.h"
@@ -75,22 +74,6 @@ std::string TwoDigits(int value) {
   return text;
 }
 
-// A 32-bit integer value, or |def| for another type or a value out of its range.
-int32_t ReadInt32(const base::variant::Variant& value, int32_t def) {
-  if (!value.IsInteger()) return def;
-  if (value.kind() == base::variant::Variant::Kind::kUint64) {
-    const uint64_t wide = value.ToUint64();
-    return wide > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
-               ? def
-               : static_cast<int32_t>(wide);
-  }
-  const int64_t wide = value.ToInt64();
-  if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max()) {
-    return def;
-  }
-  return static_cast<int32_t>(wide);
-}
-
 }  // namespace
 
 DisasterRecoveryViewModel::DisasterRecoveryViewModel() : AuthorizeViewModelT(13) {}
@@ -151,7 +134,7 @@ bool DisasterRecoveryViewModel::ParseRouterParams(const Variant& router_params) 
                             : 0;
   meeting_code_ = dialog.GetString("meeting_code");
   // A delay beyond 32 bits reads as the default, which the check below refuses.
-  delay_join_time_ = ReadInt32(dialog.Get("delay_join_time"), 0);
+  delay_join_time_ = framework::Int32Of(dialog.Get("delay_join_time")).value_or(0);
   if (delay_join_time_ > 0 && !meeting_code_.empty()) return true;
   DR_LOG(kLevelFail) << "delay_join_time or meeting_code error: " << delay_join_time_;
   return false;
