@@ -189,6 +189,7 @@ void AppQTWindowView::Hide() {
 void AppQTWindowView::Close() {
   QWidget* window = frame();
   if (!window) return;
+  closing_ = true;
   if (auto* dialog = qobject_cast<BaseDialog*>(window)) {
     // reject() closes without a close event (Qt 6.3+), so the delegate cannot veto a
     // close its own owner asked for, and modal loops end.

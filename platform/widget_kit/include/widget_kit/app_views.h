@@ -126,6 +126,8 @@ class AppQTWindowView : public QObject, public AppQTView, public BaseDialogDeleg
   virtual void Hide();
   // Closes the window; it is deleted, the view disposes once the window is gone.
   virtual void Close();
+  // True once Close() queued the window for deletion: the page is on its way out.
+  bool IsClosing() const { return closing_; }
   void BringToTop();
   // Shows the window modally (blocks in a local event loop when |block|).
   void DoModal(bool block, Qt::WindowModality modality = Qt::ApplicationModal);
@@ -137,6 +139,9 @@ class AppQTWindowView : public QObject, public AppQTView, public BaseDialogDeleg
  protected:
   // A window closed by the user is deleted, which disposes the view.
   void OnFrameBuilt(QWidget* frame) override;
+
+ private:
+  bool closing_ = false;
 };
 
 // A window view that shows the items other modules contribute to it.

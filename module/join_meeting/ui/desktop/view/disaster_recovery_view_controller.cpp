@@ -28,10 +28,8 @@ std::unique_ptr<base::variant::Variant> DisasterRecoveryViewController::CallWith
 
 void DisasterRecoveryViewController::DisposeView() {
   disposing_ = true;
-  if (view_) {
-    view_->Dispose();
-    view_.reset();
-  }
+  // Out of the member first: nothing inside Dispose sees a half-ended view.
+  if (std::shared_ptr<DisasterRecoveryQTView> view = std::move(view_)) view->Dispose();
   disposing_ = false;
 }
 

@@ -460,7 +460,9 @@ void JoinMeetingQTView::OnPasswordDialog(const Variant& value) {
       PasswordInputDialog* closing = password_dialog_.data();
       password_dialog_ = nullptr;
       password_dialog_identity_ = nullptr;
-      // Forgotten now: nothing it still reports belongs to a later dialog.
+      // Forgotten now: nothing it still reports belongs to a later dialog, and its close
+      // or destroy must not reach a view that may be gone by then.
+      closing->SetDelegate(nullptr);
       closing->disconnect(this);
       closing->CloseAtNextEventLoop();
     }

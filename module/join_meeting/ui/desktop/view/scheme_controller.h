@@ -18,10 +18,29 @@ class SchemeController : public framework::Controller {
   ~SchemeController() override { view_.reset(); }
 
  protected:
-  // Reuses the view while its window exists; otherwise builds a new one with |params|.
+  // Reuses the view while its window exists and stays; otherwise builds a new one with
+  // |params|.
   void CreateViewIfNeeded(std::unique_ptr<base::variant::Variant> params) {
-    if (view_ && view_->frame()) return;
+    if (IsViewUsable()) return;
     CreateView(std::move(params));
+  }
+
+  // A view being closed or disposed counts as gone: its window is queued for deletion.
+  bool IsViewUsable() const {
+    if (!view_ || !view_->frame() || view_->IsDisposed()) return false;
+    if constexpr (requires(const View& view) { view.IsClosing(); }) {
+      if (view_->IsClosing()) return false;
+    }
+    return true;
+  }
+
+  // Ends the current view: taken out of the member first, so a nested "show" or "close"
+  // from inside Close or Dispose neither ends it twice nor loses the page it builds.
+  void CloseAndDisposeView() {
+    std::shared_ptr<View> view = std::move(view_);
+    if (!view) return;
+    if constexpr (requires(View& v) { v.Close(); }) view->Close();
+    view->Dispose();
   }
 
   // "show" of a page that reuses its window while it exists.

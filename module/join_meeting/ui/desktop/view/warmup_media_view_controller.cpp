@@ -3,11 +3,12 @@
 void WarmupMediaViewController::Call(const std::string& method,
                                      std::unique_ptr<base::variant::Variant> params) {
   if (method == "show") {
-    EndView();
-    CreateView(std::move(params));
-    view_->Show();
+    CloseAndDisposeView();
+    // A "show" that arrived while the old page was closing built the latest page already.
+    if (!view_) CreateView(std::move(params));
+    if (view_) view_->Show();
   } else if (method == "close") {
-    EndView();
+    CloseAndDisposeView();
   }
 }
 
@@ -19,11 +20,4 @@ std::unique_ptr<base::variant::Variant> WarmupMediaViewController::CallWithResul
         base::variant::Variant::FromPointer(reinterpret_cast<void*>(view_->frame()->winId())));
   }
   return method == "get_qt_window" ? WindowAnswer() : nullptr;
-}
-
-void WarmupMediaViewController::EndView() {
-  if (!view_) return;
-  view_->Close();
-  view_->Dispose();
-  view_.reset();
 }

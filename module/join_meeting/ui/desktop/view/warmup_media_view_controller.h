@@ -12,7 +12,4 @@ class WarmupMediaViewController
   void Call(const std::string& method, std::unique_ptr<base::variant::Variant> params) override;
   std::unique_ptr<base::variant::Variant> CallWithResult(
       const std::string& method, std::unique_ptr<base::variant::Variant> params) override;
-
- private:
-  void EndView();
 };

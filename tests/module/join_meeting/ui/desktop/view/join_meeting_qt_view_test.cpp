@@ -606,6 +606,21 @@ TEST_F(JoinViewTest, ADestroyedPasswordDialogIsForgottenAndOutlivingTheViewIsSaf
   EXPECT_TRUE(password.isNull()) << "gone with the join dialog";
 }
 
+// Mend: a dialog the view lets go no longer reports to it; a view destroyed in the same
+// turn is not called from the dialog's close or destroy.
+TEST_F(JoinViewTest, AHiddenPasswordDialogForgetsTheViewBeforeItCloses) {
+  Open();
+  vm_->SetPropValue(ids::kPropPasswordDialog, PasswordMap(true));
+  QPointer<PasswordInputDialog> closing(view_->password_dialog());
+  ASSERT_FALSE(closing.isNull());
+  vm_->SetPropValue(ids::kPropPasswordDialog, PasswordMap(false));
+  ASSERT_FALSE(closing.isNull());
+  EXPECT_EQ(closing->delegate(), nullptr);
+  view_.reset();
+  Flush();
+  EXPECT_TRUE(closing.isNull());
+}
+
 TEST_F(JoinViewTest, ADestroyedJoinDialogEndsTheView) {
   Open();
   delete dialog();

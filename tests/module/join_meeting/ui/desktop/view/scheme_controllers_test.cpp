@@ -220,6 +220,21 @@ TEST_P(SchemeControllerTest, ShowAfterTheClosedWindowIsGoneBuildsANewViewAndView
   EXPECT_EQ(View()->view_model()->GetType(), GetParam().view_model_type);
 }
 
+// Mend: a window queued for deletion by "close" is not reused by a "show" in the same turn.
+TEST_P(SchemeControllerTest, CloseThenShowInOneTurnKeepsTheNewPage) {
+  Show("first");
+  controller_->Call("close", Params({{"from", "close"}}));
+  Show("second");
+  testing_support::ScriptedHost::ProcessEvents();
+
+  QWidget* window = WindowOf(*controller_);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_NE(View(), nullptr);
+  EXPECT_FALSE(View()->IsDisposed());
+  EXPECT_EQ(View()->build_params().GetString("from"), "second");
+}
+
 TEST_P(SchemeControllerTest, WindowHandleIsAnsweredOnlyByPagesThatGiveIt) {
   EXPECT_EQ(controller_->CallWithResult("get_qt_window_handle", nullptr), nullptr);
   Show("first");
@@ -416,6 +431,48 @@ TEST(DisasterRecoveryControllerTest, CallsDuringDisposalAreRefused) {
     EXPECT_EQ(
         ViewOf<join_meeting::DisasterRecoveryQTView>(*controller)->build_params().GetString("from"),
         "after");
+    controller.reset();
+    testing_support::ScriptedHost::ProcessEvents();
+  }
+}
+
+// Mend: a command that arrives while the warm-up window is hiding neither ends the page
+// twice nor disposes the page a nested "show" built.
+TEST(WarmupMediaControllerTest, CallsWhileThePageIsClosingEndItOnce) {
+  struct Case {
+    const char* outer;
+    const char* inner;
+    const char* shown;  // the page left open, if any
+  };
+  const Case cases[] = {{"close", "close", nullptr},
+                        {"close", "show", "reentrant"},
+                        {"show", "show", "reentrant"},
+                        {"show", "close", "outer"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.outer) + " during " + c.inner);
+    ScriptedHost host;
+    auto controller = std::make_shared<WarmupMediaViewController>();
+    controller->set_runtime(Runtime());
+    controller->Call("show", Params({{"from", "first"}}));
+    QPointer<QWidget> first_window = WindowOf(*controller);
+    ASSERT_TRUE(first_window);
+    CallOnHide reenter(controller.get(), c.inner);
+    first_window->installEventFilter(&reenter);
+
+    controller->Call(c.outer, Params({{"from", "outer"}}));
+    testing_support::ScriptedHost::ProcessEvents();
+
+    ASSERT_TRUE(reenter.called());
+    EXPECT_FALSE(first_window);
+    auto* view = ViewOf<join_meeting::WarmupMediaQTView>(*controller);
+    if (c.shown) {
+      ASSERT_NE(view, nullptr);
+      EXPECT_FALSE(view->IsDisposed());
+      EXPECT_EQ(view->build_params().GetString("from"), c.shown);
+      EXPECT_EQ(VisiblePageWindows(), 1u);
+    } else {
+      EXPECT_EQ(VisiblePageWindows(), 0u);
+    }
     controller.reset();
     testing_support::ScriptedHost::ProcessEvents();
   }
