@@ -250,9 +250,12 @@ void JoinViewModel::OnViewDetached() {
     app_event->SyncCall(AppEventCmd::kPostAppEvent, &event, nullptr);
   }
 
-  const std::optional<PageState> state = PageStateOf(GetCurrentState());
   join_begin_by_click_ = false;
-  if (state == PageState::kJoining) HandleCancelJoinMeeting(nullptr);
+  // Any join of this page still under way is cancelled: the page's handlers are gone, so
+  // nothing would take its outcome (the password road never enters the joining state).
+  if (IsJoinOutstanding()) HandleCancelJoinMeeting(nullptr);
+  // Its outcome can no longer reach this page: a later attach starts without it.
+  is_join_request_ = false;
   join_from_ = kDefaultJoinFrom;
 
   AuthorizeViewModelT::OnViewDetached();
@@ -288,6 +291,10 @@ void JoinViewModel::HandleAction(int32_t action, const Variant* param) {
     case kActionAutoRememberPasswordChanged: HandleOnAutoRememberPasswordChanged(param); break;
     case kActionSelectHistoryMeetingCode: HandleSelectHistoryMeetingCode(param); break;
     case kActionJoinWithPassword: {
+      if (IsJoinOutstanding()) {
+        BASE_LOG(base::log::kLevelWarning) << "join with password refused: a join is under way";
+        break;
+      }
       if (IsHitActionThreshold(kActionJoinWithPassword, param, kJoinWithPasswordThresholdMs)) break;
       RecordLastAction4Threshold(kActionJoinWithPassword);
       auto auth = fm::AppRuntimeModelOf(fm::kAuthModelId);
@@ -321,6 +328,16 @@ void JoinViewModel::OnAuthorizeStateUpdate(const Variant* params) {
     RequeryIfNeeded();
     RejoinAfterSecondaryVerifyIfNeed();
   }
+}
+
+bool JoinViewModel::IsJoinOutstanding() const {
+  return is_join_request_ || GetCurrentState() == StateNumber(PageState::kJoining);
+}
+
+void JoinViewModel::MarkJoinIssued() {
+  is_join_request_ = true;
+  join_routed_ = false;
+  rejoin_params_.reset();
 }
 
 bool JoinViewModel::IsAuthenticated() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -83,6 +84,9 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
   }
   const Variant& join_password_dialog_ui() const { return join_password_dialog_ui_; }
   bool is_join_request() const { return is_join_request_; }
+  // A join of this page is under way: sent to the host and not answered, or the page is
+  // joining. A press or a join-with-password is refused meanwhile.
+  bool IsJoinOutstanding() const;
 
   // Steps of the join road that later result handling calls.
   // The re-join once the user answered the certified-nickname alert.
@@ -161,6 +165,8 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
   bool CheckInMeetingStateAndJoinMeeting(const Variant& params);
   bool CheckInMeetingStateAndShowPasswordDialog(const Variant& meeting_item);
   void JoinMeeting(Variant params);
+  // The host took a join of this page: it may route and re-join once for it.
+  void MarkJoinIssued();
 
   // Join parameters.
   void PrepareJoinParams(const Variant& payload);
@@ -255,6 +261,14 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
   bool history_list_hidden_ = true;
   bool brief_query_from_history_ = false;
   bool is_join_request_ = false;
+  // The issued join has routed to its meeting already.
+  bool join_routed_ = false;
+  // The parameters the join under way was sent with, for the leave-reason re-join; empty
+  // when that join may not be re-joined (another road issued it, or it re-joined already).
+  std::optional<Variant> rejoin_params_;
+  bool rejoin_used_ = false;
+  // The lookup under way has been answered; a second delivery is not taken again.
+  bool query_answered_ = false;
   bool need_requery_ = false;
   bool join_begin_by_click_ = false;
   bool use_button_states_from_virtual_preview_ = false;

@@ -106,7 +106,7 @@ void JoinViewModel::DoShowSelectJoinMode(const Variant& choice) {
         Variant request{{"join_meeting_type", result.GetInt32("join_meeting_type")},
                         {"purpose_type", kPurposeTypeSelectJoinMode}};
         // Set before the call so a synchronous answer is taken as this page's join.
-        self.is_join_request_ = true;
+        self.MarkJoinIssued();
         auto session = SessionModel();
         if (session && session->SyncCall(SessionCmd::kJoinMeetingWithJoinMode, &request, nullptr)) {
           return;

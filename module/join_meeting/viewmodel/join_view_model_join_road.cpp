@@ -2,6 +2,7 @@
 // action through the join-limit check to the host's join command, and the cancel.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -51,6 +52,12 @@ Variant NicknameError(const std::string& text) {
 }  // namespace
 
 void JoinViewModel::HandleJoinMeeting(const Variant* param) {
+  // One press, one join: a second press would query again and rewrite the join under way.
+  if (IsJoinOutstanding()) {
+    BASE_LOG(base::log::kLevelWarning) << "join refused: a join is under way";
+    return;
+  }
+  rejoin_used_ = false;
   namespace inmeeting = orvane_common::utils::inmeeting;
   if (!inmeeting::IsInMeeting(false)) {
     fm::Navigator::Of(context(), framework::kPageStackOwn)
@@ -145,7 +152,7 @@ void JoinViewModel::SetJoinMeetingBeginByClick() {
 }
 
 void JoinViewModel::HandleCancelJoinMeeting(const Variant*) {
-  if (GetCurrentState() != StateNumber(PageState::kJoining)) {
+  if (!IsJoinOutstanding()) {
     Variant cancelled{{"result", 0}, {"error_msg", ""}};
     SetStatefulData(PageState::kJoinCancelled, &cancelled);
     return;
@@ -155,6 +162,7 @@ void JoinViewModel::HandleCancelJoinMeeting(const Variant*) {
   auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
   Variant output = Variant::MakeMap();
   if (session && session->SyncCall(SessionCmd::kCancelJoinMeeting, nullptr, &output)) {
+    is_join_request_ = false;
     SetStatefulData(PageState::kJoinCancelled, &output);
     return;
   }
@@ -176,6 +184,11 @@ void JoinViewModel::ContinueJoin(const Variant* param) {
   // The host's answers may close the page while the join is handed on.
   auto keep_alive = weak_from_this().lock();
 
+  // The certified-nickname origin goes with its own call only, never with later re-joins.
+  const std::optional<Variant> join_from_before =
+      join_params_->HasKey("join_from") ? std::optional<Variant>(join_params_->Get("join_from"))
+                                        : std::nullopt;
+
   if (join_password_dialog_ui_.GetBool("dialog_visible")) {
     if (IsSignedInUser()) {
       BASE_LOG(base::log::kLevelDebug) << "show pwd dialog loading";
@@ -190,6 +203,13 @@ void JoinViewModel::ContinueJoin(const Variant* param) {
 
   PrepareJoinParams(*param);
   InternalJoin(*join_params_);
+  if (join_params_->GetInt32("join_from") == kJoinFromCertificationConfirm) {
+    if (join_from_before) {
+      join_params_->Set("join_from", *join_from_before);
+    } else {
+      join_params_->Erase("join_from");
+    }
+  }
   ReportJoinParams(param);
 }
 
@@ -264,7 +284,8 @@ void JoinViewModel::JoinMeeting(Variant params) {
   Variant output = Variant::MakeMap();
   auto session = fm::AppRuntimeModelOf(fm::kMeetingSessionModelId);
   if (session && session->SyncCall(SessionCmd::kJoinMeeting, &params, &output)) {
-    is_join_request_ = true;
+    MarkJoinIssued();
+    if (!rejoin_used_) rejoin_params_ = join_param_for_secondary_verify_;
     return;
   }
   if (!output.IsMap()) output = Variant::MakeMap();

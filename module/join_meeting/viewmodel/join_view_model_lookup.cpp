@@ -71,6 +71,7 @@ void JoinViewModel::HandleQueryMeetingItemByCode(const Variant* code) {
   }
 
   querying_code_ = code->StringRef();
+  query_answered_ = false;
   need_requery_ = false;
   BASE_LOG(base::log::kLevelDebug) << "query meeting by code:" << querying_code_;
 
@@ -99,13 +100,17 @@ void JoinViewModel::HandleQueryMeetingItemByCode(const Variant* code) {
 }
 
 void JoinViewModel::OnEventQueryMeetingItemByCodeComplete(const Variant* params) {
-  if (!params) {
+  if (!params || !params->IsMap()) {
     BASE_LOG(base::log::kLevelError) << "query meeting complete without params";
     return;
   }
   int32_t result = params->GetInt32("result");
   analytics::LogEventWithProperty("join_view_query_meeting_info_complete", "result",
                                   std::to_string(result));
+  if (querying_code_.empty()) {
+    BASE_LOG(base::log::kLevelWarning) << "query meeting complete with no lookup under way";
+    return;
+  }
   // The host's payload is shared with its other subscribers: work on a copy.
   Variant response = *params;
   const Variant& item = params->Get("meeting_item");
@@ -116,8 +121,12 @@ void JoinViewModel::OnEventQueryMeetingItemByCodeComplete(const Variant* params)
 
   // Matched before anything is recorded: an answer for an older, cancelled lookup must not
   // replace what the lookup under way will record.
-  bool matches =
-      !querying_code_.empty() && (querying_code_ == item_code || querying_code_ == pmi_code);
+  bool matches = querying_code_ == item_code || querying_code_ == pmi_code;
+  // The answer of the lookup under way counts once: a second delivery would join again.
+  if (matches && query_answered_) {
+    BASE_LOG(base::log::kLevelWarning) << "query meeting complete delivered again, ignore";
+    return;
+  }
   if (!matches) {
     BASE_LOG(base::log::kLevelWarning)
         << "quering meeting_code:" << querying_code_ << "response_meeting_code:" << item_code
@@ -144,6 +153,7 @@ void JoinViewModel::OnEventQueryMeetingItemByCodeComplete(const Variant* params)
   }
 
   if (result != kResultFound) {
+    query_answered_ = true;
     if (join_password_dialog_ui_.GetBool("dialog_visible")) DismissPasswordDialog();
     if (result == kResultWrongCode9001 || result == kResultWrongCode9003) {
       response.Set("error_msg", GetAssetLocalizedString(kAssetTextWrongCode));
@@ -163,6 +173,7 @@ void JoinViewModel::OnEventQueryMeetingItemByCodeComplete(const Variant* params)
     join_begin_by_click_ = false;
     return;
   }
+  query_answered_ = true;
   HandleQueryMeetingItemResult(&response);
 }
 
@@ -216,6 +227,11 @@ void JoinViewModel::RequeryIfNeeded() {
     Variant code = requery_code_;
     HandleQueryMeetingItemByCode(&code);
     need_requery_ = false;
+    return;
+  }
+  // A join under way is not reset: that would defeat its cancel at detach.
+  if (IsJoinOutstanding()) {
+    BASE_LOG(base::log::kLevelDebug) << "authorized during a join, keep the page joining";
     return;
   }
   BackToIdle();

@@ -3,6 +3,7 @@
 // Each detour hands back the lookup result changed so that it is not taken twice.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/log/log.h"
 #include "base/threading/looper.h"
@@ -161,9 +162,10 @@ void JoinViewModel::ShowVirtualBgPreview(const Variant* response) {
   Variant push{{"data", std::move(data)}};
 
   std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();
+  base::threading::Looper* looper = base::threading::LooperThread::CurrentLooper();
   fm::Navigator::Of(context(), framework::kPageStackOwn)
       .Push(kVirtualBgPreviewUri, push)
-      .Then(base::threading::LooperThread::CurrentLooper(), weak,
+      .Then(looper, weak,
             [weak, lookup = *response](const Variant& result) mutable {
               auto self = weak.lock();
               if (!self) return;
@@ -188,18 +190,33 @@ void JoinViewModel::ShowVirtualBgPreview(const Variant* response) {
                   [weak, lookup = std::move(lookup)] {
                     if (auto again = weak.lock()) again->DoHandlePrerequisiteChecked(&lookup);
                   });
-            });
+            })
+      // A preview page that cannot open must not leave the page joining.
+      .OnError(looper, weak, [weak](const std::string& error) {
+        BASE_LOG(base::log::kLevelWarning) << "[VBG PREVIEW] page failed: " << error;
+        if (auto self = weak.lock()) self->BackToIdle();
+      });
 }
 
 void JoinViewModel::OnEventMeetingLeft(const Variant* params) {
   if (!params || params->GetInt32("leave_reason") != kLeaveReasonRejoin) return;
   // Only a join this page prepared can be resumed; anything else would fail on an empty
   // nickname or rejoin some older meeting.
-  if (!join_params_->GetBool("join_from_join_view")) {
+  // Only while that join is under way, from what it was sent with (later lookups rewrite
+  // the page's own parameters), and once per join.
+  if (!is_join_request_ || !rejoin_params_ || rejoin_used_) {
     BASE_LOG(base::log::kLevelDebug) << "meeting left for a rejoin, but no join to resume";
     return;
   }
-  InternalJoin(*join_params_);
+  Variant rejoin = *std::exchange(rejoin_params_, std::nullopt);
+  rejoin_used_ = true;
+  // The origin is the page's own: the certified-nickname one went with its call only.
+  if (join_params_->HasKey("join_from")) {
+    rejoin.Set("join_from", join_params_->Get("join_from"));
+  } else {
+    rejoin.Erase("join_from");
+  }
+  InternalJoin(rejoin);
 }
 
 }  // namespace join_meeting

@@ -64,8 +64,10 @@ void JoinViewModel::OnJoinCompleteWhenFail(Variant& payload, int32_t result, boo
   if (IsNotEnrolled(result)) {
     OnJoinCompleteWithNotEnrolled(payload);
   } else if (result == kResultRoomFull) {
-    // The manager's alert sends the page back to idle once answered.
+    // Back to idle here too: a manager whose alert never calls back must not leave the
+    // page joining (its own reset on the answer is a harmless second one).
     join_limit_alert_manager_->ShowMeetingRoomIsFullAlert();
+    OnJoinCompleteWithReset();
   } else if (result == kResultMeetingLocked) {
     OnJoinCompleteWithMeetingLocked(issued);
   } else if (result == kResultViolation) {

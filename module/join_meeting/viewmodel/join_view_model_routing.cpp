@@ -43,6 +43,10 @@ void JoinViewModel::OnEventRouterToInMeeting(const Variant* params) {
                                      << static_cast<const void*>(this);
     return;
   }
+  if (std::exchange(join_routed_, true)) {
+    BASE_LOG(base::log::kLevelWarning) << "join routed already, ignore";
+    return;
+  }
   const Variant payload = params ? *params : Variant::MakeMap();
   const int32_t room_type = payload.GetInt32("room_type");
   BASE_LOG(base::log::kLevelDebug) << "romm_type: " << room_type;

@@ -77,7 +77,7 @@ void JoinViewModel::GuestJoinMeeting(Variant* params) {
   Variant output = Variant::MakeMap();
   auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
   if (session && session->SyncCall(SessionCmd::kJoinMeeting, params, &output)) {
-    is_join_request_ = true;
+    MarkJoinIssued();
     SetState(*this, PageState::kJoining, output);
     return;
   }

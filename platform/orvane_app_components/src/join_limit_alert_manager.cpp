@@ -117,8 +117,11 @@ void ShowJoinLimitAlertManager::ShowMeetingRoomIsFullAlert() {
       .SetTitle(orvane_common::utils::GetLocalizedString(kTextRoomFullTitle))
       .SetContent(orvane_common::utils::GetLocalizedString(kTextRoomFull))
       .SetPositiveText(orvane_common::utils::GetLocalizedString(kTextAlertOk))
-      .SetInteractiveFunc([this](int64_t, int32_t, const base::variant::Variant*) {
-        if (delegate_) delegate_->OnJoinLimitAlertDismissed();
+      // Held weakly: the manager dies with its page, the alert may be answered later.
+      .SetInteractiveFunc([weak = weak_from_this()](int64_t, int32_t,
+                                                    const base::variant::Variant*) {
+        auto self = weak.lock();
+        if (self && self->delegate_) self->delegate_->OnJoinLimitAlertDismissed();
       })
       .Show();
 }

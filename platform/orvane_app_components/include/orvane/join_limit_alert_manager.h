@@ -36,7 +36,8 @@ class IShowJoinLimitAlertManangerDelegate {
 // The join-limit alert manager: whether a join may go on is decided by the host script
 // (SetHostDecision), and the answer comes back through the delegate, as the user's
 // choice in a limit alert does.
-class ShowJoinLimitAlertManager {
+class ShowJoinLimitAlertManager
+    : public std::enable_shared_from_this<ShowJoinLimitAlertManager> {
  public:
   // What the limit check does with a join it is asked about.
   enum class Decision {

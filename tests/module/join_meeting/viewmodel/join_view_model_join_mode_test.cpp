@@ -75,6 +75,8 @@ TEST_F(JoinModeTest, ThePageOpensOnlyForAnAccountElsewhereThatHasNotChosen) {
       // The first pass chooses; the second pass of the same join goes on without the page.
       JoinWithPassword(ViewJoin(item));
       Choose(Map({{"join_meeting_type", 2}}));
+      // A wrong password answers that join; the choice survives it.
+      JoinComplete(13402);
       ClearRecords();
       JoinWithPassword(ViewJoin(item));
       EXPECT_TRUE(ModePushes().empty());

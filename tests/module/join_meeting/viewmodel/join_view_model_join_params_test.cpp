@@ -196,6 +196,8 @@ TEST_F(JoinViewModelJoinParamsTest, KeysOfAnEarlierJoinStayUnlessRewritten) {
   Variant join = ViewJoin(MeetingItem("100100100", 1001));
   join.Set("subject", "First");
   JoinWithPassword(join);
+  // The first join is answered before the next is sent (one join at a time).
+  JoinComplete(13444);
   join.Erase("subject");
   join.Set("password", "");
   JoinWithPassword(join);

@@ -518,6 +518,8 @@ TEST_F(JoinViewModelRoadTest, ANewJoinPressStartsWithoutTheLastAttemptsOwnKeys) 
   for (const char* key : {"ignore_real_name_verify", "certify_name_type", "join_meeting_type"}) {
     EXPECT_TRUE(JoinCommands()[0].HasKey(key)) << key;
   }
+  // That join is answered before the next press (one join at a time).
+  JoinComplete(13444);
 
   Variant second = MeetingItem("200200200", 2002);
   Find(second);

@@ -361,10 +361,13 @@ TEST_F(JoinViewModelLifeCycleTest, JoinWithPasswordIsDroppedWithinItsThreshold) 
     Variant item = Map({{"meeting_code", "100100100"}, {"meeting_id", uint64_t{1001}},
                         {"nickname", "Alex"}});
     Handle(page::kActionJoinWithPassword, item);
+    // The first join is answered: only the threshold stands between the two actions.
+    session.Fire(SessionEvent::kJoinMeetingComplete, Map({{"result", 13444}}));
     now_ms_ += c.second_press_after_ms;
     Handle(page::kActionJoinWithPassword, item);
     EXPECT_EQ(auth.CallCount(AuthCmd::kIsAuthenticated), c.joins);
     EXPECT_EQ(session.CallCount(SessionCmd::kJoinMeeting), c.joins);
+    session.Fire(SessionEvent::kJoinMeetingComplete, Map({{"result", 13444}}));
   }
   EXPECT_TRUE(Toasts().empty());
 }

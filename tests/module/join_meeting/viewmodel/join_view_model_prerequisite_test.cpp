@@ -330,7 +330,9 @@ TEST_F(JoinViewModelPrerequisiteTest, APreviewThatFailsOrOutlivesThePageChangesN
   Find(item);
   ASSERT_TRUE(host_.navigator().FailPush(join_meeting::kVirtualBgPreviewUri));
   ScriptedHost::ProcessEvents();
-  EXPECT_TRUE(states_.states.empty());
+  // Mend: a preview that cannot open sends the page back to idle, not left joining.
+  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)});
+  states_.states.clear();
 
   Find(item);
   vm_->DetachView();

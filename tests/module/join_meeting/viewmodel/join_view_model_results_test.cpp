@@ -72,7 +72,9 @@ std::vector<ResultCase> ResultCases() {
       {"NotEnrolled", 22318, "enrol first", {6}, "", Lib(Manager::kTextNotEnrolledTitle),
        "enrol first", false},
       {"NotEnrolledWebinar", 22319, "", {6}, "", Lib(Manager::kTextNotEnrolledTitle), "", false},
-      {"RoomFullWaitsForItsAlert", 13409, "", {}, "", Lib(Manager::kTextRoomFullTitle),
+      // Mend: the page resets itself too; a manager that never calls back cannot leave it
+      // joining (the alert's own reset is a harmless second one).
+      {"RoomFullResetsAndShowsItsAlert", 13409, "", {6}, "", Lib(Manager::kTextRoomFullTitle),
        Lib(Manager::kTextRoomFull), true},
       {"LockedIssued", 9005, "", {6}, "", Loc(0x7205D07B), Asset(0x8E754A8F), false},
       {"ViolationResetsOnceAnswered", 13413, "rule text", {}, "", Loc(0xF625B601), "rule text", true},
@@ -162,6 +164,8 @@ TEST_F(JoinResultsTest, ACodeTheManagerClaimsStopsTheTable) {
     EXPECT_TRUE(states_.Numbers().empty());
     EXPECT_TRUE(Toasts().empty());
     EXPECT_TRUE(host_.presenter().alerts().empty());
+    // The manager's own answer ends that join before the next one.
+    vm_->BackToIdle();
   }
   // Rows before the manager are not its to claim.
   Manager::SetClaimedErrorCodes({13408});
@@ -281,6 +285,18 @@ TEST_F(JoinResultsTest, AViolationAnswerAfterThePageWentAwayDoesNothing) {
   vm_.reset();
   host_.presenter().Press(alert.id, framework::kAlertButtonPositive);
   EXPECT_TRUE(host_.log().Contains(base::log::kLevelDebug, "click confirm"));
+}
+
+// Mend: the room-full alert holds its manager weakly; the manager dies with the page.
+TEST_F(JoinResultsTest, ARoomFullAnswerAfterThePageWentAwayDoesNothing) {
+  IssueJoin();
+  Complete(13409);
+  ASSERT_FALSE(host_.presenter().OpenAlerts().empty());
+  auto alert = host_.presenter().OpenAlerts().back();
+  vm_->DetachView();
+  vm_->RemoveStatefulObserver(&states_);
+  vm_.reset();
+  host_.presenter().Press(alert.id, framework::kAlertButtonPositive);
 }
 
 }  // namespace
