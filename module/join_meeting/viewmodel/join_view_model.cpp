@@ -264,6 +264,8 @@ void JoinViewModel::OnViewDetached() {
 
   use_button_states_from_virtual_preview_ = false;
   camera_on_default_ = false;
+  // The page's alerts go with its view; an alert closed unanswered must not block the next.
+  switch_account_alert_id_ = kNoSwitchAccountAlert;
 }
 
 void JoinViewModel::HandleAction(int32_t action, const Variant* param) {
@@ -331,12 +333,14 @@ void JoinViewModel::OnAuthorizeStateUpdate(const Variant* params) {
 }
 
 bool JoinViewModel::IsJoinOutstanding() const {
-  return is_join_request_ || GetCurrentState() == StateNumber(PageState::kJoining);
+  return (is_join_request_ && !join_handed_to_warmup_) ||
+         GetCurrentState() == StateNumber(PageState::kJoining);
 }
 
 void JoinViewModel::MarkJoinIssued() {
   is_join_request_ = true;
   join_routed_ = false;
+  join_handed_to_warmup_ = false;
   rejoin_params_.reset();
 }
 

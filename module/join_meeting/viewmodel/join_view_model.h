@@ -44,6 +44,8 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
   }
   // The page back at idle, with an empty state map.
   void BackToIdle();
+  // Disposes |alert_id|; the page forgets its switch-account alert when it is that one.
+  void DisposeAlert(int64_t alert_id);
 
   // Join-limit alert manager's way back into the page.
   bool RunPendingJoinCallback() override;
@@ -194,6 +196,8 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
   void ShowVirtualBgPreview(const Variant* response);
 
   // Join results.
+  // The payload's "result": 0 when missing, kResultMalformed when not an int32.
+  static int32_t ResultOf(const Variant& payload);
   void OnJoinCompleteWhenFail(Variant& payload, int32_t result, bool issued);
   void OnJoinCompleteWhenCommonFail(Variant& payload, bool reset);
   void OnJoinCompleteWithReset();
@@ -263,6 +267,8 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
   bool is_join_request_ = false;
   // The issued join has routed to its meeting already.
   bool join_routed_ = false;
+  // The issued join went on in the warm-up page, which owns it from then on.
+  bool join_handed_to_warmup_ = false;
   // The parameters the join under way was sent with, for the leave-reason re-join; empty
   // when that join may not be re-joined (another road issued it, or it re-joined already).
   std::optional<Variant> rejoin_params_;
@@ -283,7 +289,8 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
   bool beauty_default_applied_ = false;
   uint32_t join_from_ = kDefaultJoinFrom;
   Variant button_states_;
-  int64_t switch_account_alert_id_ = -1;
+  static constexpr int64_t kNoSwitchAccountAlert = -1;
+  int64_t switch_account_alert_id_ = kNoSwitchAccountAlert;
   std::function<bool()> pending_join_callback_;
   std::shared_ptr<orvane::ShowJoinLimitAlertManager> join_limit_alert_manager_;
   bool camera_on_default_ = false;

@@ -28,7 +28,6 @@ using namespace join_page;  // NOLINT(google-build-using-namespace)
 namespace {
 
 constexpr int32_t kAlertTypeInvited = 1;
-constexpr int64_t kNoAlert = -1;
 
 constexpr const char* kReportExposure = "e#set_limit_waiting_room_toast#exposure";
 constexpr const char* kReportSwitch = "e#set_limit_waiting_room_toast#switch_account#click";
@@ -123,14 +122,13 @@ void JoinViewModel::OnEventCheckMeetingEnterpriseOnly(const Variant* params) {
 }
 
 bool JoinViewModel::IsSwitchAccountAlertOpen() {
-  if (switch_account_alert_id_ == kNoAlert) return false;
-  // Closed by the framework without an answer (the page's alerts disposed, for one): the
-  // alert is gone and must not block the next one.
-  if (!framework::internal::IsAlertKnown(switch_account_alert_id_)) {
-    switch_account_alert_id_ = kNoAlert;
-    return false;
-  }
-  return true;
+  // The page tracks the alert's end itself: its answer, its disposal or the detach.
+  return switch_account_alert_id_ != kNoSwitchAccountAlert;
+}
+
+void JoinViewModel::DisposeAlert(int64_t alert_id) {
+  if (alert_id == switch_account_alert_id_) switch_account_alert_id_ = kNoSwitchAccountAlert;
+  AuthorizeViewModelT::DisposeAlert(alert_id);
 }
 
 void JoinViewModel::ShowJoinWaitingRoomAndSwitchAccountAlert(const Variant& payload) {
@@ -156,7 +154,7 @@ void JoinViewModel::ShowJoinWaitingRoomAndSwitchAccountAlert(const Variant& payl
       .SetTopMost(true)
       .SetInteractiveFunc(Guarded([payload](JoinViewModel& self, int64_t, int32_t button,
                                             const Variant*) {
-        self.switch_account_alert_id_ = kNoAlert;
+        self.switch_account_alert_id_ = kNoSwitchAccountAlert;
         if (button == framework::kAlertButtonPositive) {
           analytics::LogEvent(kReportSwitch);
           self.SwitchAccountBtnClick(payload);
@@ -190,7 +188,7 @@ void JoinViewModel::ShowSwitchAccountAlert(const Variant& payload) {
         .SetTopMost(true)
         .SetInteractiveFunc(
             Guarded([payload](JoinViewModel& self, int64_t, int32_t button, const Variant*) {
-              self.switch_account_alert_id_ = kNoAlert;
+              self.switch_account_alert_id_ = kNoSwitchAccountAlert;
               if (button == framework::kAlertButtonPositive) {
                 self.SwitchAccountBtnClick(payload);
               } else {
@@ -205,7 +203,7 @@ void JoinViewModel::ShowSwitchAccountAlert(const Variant& payload) {
         .SetFrozenMode(false)
         .SetInteractiveFunc(
             Guarded([](JoinViewModel& self, int64_t, int32_t button, const Variant*) {
-              self.switch_account_alert_id_ = kNoAlert;
+              self.switch_account_alert_id_ = kNoSwitchAccountAlert;
               if (button != framework::kAlertButtonPositive) {
                 analytics::LogEvent("join_meeting_membership_limit_cancel");
               }

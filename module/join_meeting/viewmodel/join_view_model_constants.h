@@ -13,6 +13,8 @@ inline constexpr uint32_t kAssetTextLockedContent = 0x8E754A8F;
 inline constexpr uint32_t kTextLockedButton = 0xB71647D3;
 inline constexpr int32_t kAlertTypeWarning = 2;
 
+// A "result" the host sent of the wrong kind or out of range: a failure, never a success.
+inline constexpr int32_t kResultMalformed = -1;
 // A lookup or join refused because the nickname is missing.
 inline constexpr int32_t kResultNicknameMissing = 7;
 // "join_from" of the re-join after the user confirmed the certified nickname.

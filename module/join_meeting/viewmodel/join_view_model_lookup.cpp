@@ -104,7 +104,7 @@ void JoinViewModel::OnEventQueryMeetingItemByCodeComplete(const Variant* params)
     BASE_LOG(base::log::kLevelError) << "query meeting complete without params";
     return;
   }
-  int32_t result = params->GetInt32("result");
+  int32_t result = ResultOf(*params);
   analytics::LogEventWithProperty("join_view_query_meeting_info_complete", "result",
                                   std::to_string(result));
   if (querying_code_.empty()) {

@@ -26,10 +26,20 @@ bool IsExperienceEnd(int32_t result) {
 
 }  // namespace
 
+int32_t JoinViewModel::ResultOf(const Variant& payload) {
+  const Variant* result = payload.Find("result");
+  if (!result) return 0;
+  return result->IsInteger() ? result->ToInt32(kResultMalformed) : kResultMalformed;
+}
+
 void JoinViewModel::OnEventJoinMeetingComplete(const Variant* params) {
+  if (!params || !params->IsMap()) {
+    BASE_LOG(base::log::kLevelError) << "join complete payload is not a map, ignore";
+    return;
+  }
   // Copied: the common failure path adds its text, and the payload is the host's.
-  Variant payload = params && params->IsMap() ? *params : Variant::MakeMap();
-  const int32_t result = payload.GetInt32("result");
+  Variant payload = *params;
+  const int32_t result = ResultOf(payload);
   analytics::LogEventWithProperty("join_view_join_complete", "result", std::to_string(result));
   const bool issued = std::exchange(is_join_request_, false);
   // A wrong password keeps its dialog: the dialog shows the error.

@@ -64,7 +64,13 @@ void JoinViewModel::HandleGoInMeeting(const Variant* param) {
 }
 
 void JoinViewModel::OnEventSelfMoveToWarmupMedia(const Variant* params) {
-  const Variant payload = params ? *params : Variant::MakeMap();
+  if (!params || !params->IsMap()) {
+    BASE_LOG(base::log::kLevelError) << "[webinar warmup] payload is not a map, ignore";
+    return;
+  }
+  const Variant payload = *params;
+  // The warm-up page owns the join from here: the join page may start the next one.
+  join_handed_to_warmup_ = true;
   const uint64_t meeting_id = payload.GetUint64("meeting_id");
   const Variant meeting_code = payload.Get("meeting_code");
   BASE_LOG(base::log::kLevelDebug) << "[webinar warmup] params: " << payload.ToLogString();

@@ -1,6 +1,7 @@
 #include "base/variant/variant.h"
 
 #include <array>
+#include <utility>
 
 #include "variant_text.h"
 
@@ -156,25 +157,22 @@ bool Variant::IsInteger() const noexcept {
 
 bool Variant::ToBool(bool def) const noexcept { return kind_ == Kind::kBool ? scalar_.b : def; }
 
-// Integer reads convert between widths the way a static_cast does.
-int64_t Variant::ToInt64(int64_t def) const noexcept {
+// Integer reads answer |def| for a value outside the read's range: a host's -1 is never a
+// huge id, nor 2^32 a zero.
+template <class T>
+T Variant::IntegerInRange(T def) const noexcept {
   switch (kind_) {
-    case Kind::kInt32: return scalar_.i32;
-    case Kind::kUint32: return scalar_.u32;
-    case Kind::kInt64: return scalar_.i64;
-    case Kind::kUint64: return static_cast<int64_t>(scalar_.u64);
+    case Kind::kInt32: return std::in_range<T>(scalar_.i32) ? static_cast<T>(scalar_.i32) : def;
+    case Kind::kUint32: return std::in_range<T>(scalar_.u32) ? static_cast<T>(scalar_.u32) : def;
+    case Kind::kInt64: return std::in_range<T>(scalar_.i64) ? static_cast<T>(scalar_.i64) : def;
+    case Kind::kUint64: return std::in_range<T>(scalar_.u64) ? static_cast<T>(scalar_.u64) : def;
     default: return def;
   }
 }
-uint64_t Variant::ToUint64(uint64_t def) const noexcept {
-  return IsInteger() ? static_cast<uint64_t>(ToInt64()) : def;
-}
-int32_t Variant::ToInt32(int32_t def) const noexcept {
-  return IsInteger() ? static_cast<int32_t>(ToInt64()) : def;
-}
-uint32_t Variant::ToUint32(uint32_t def) const noexcept {
-  return IsInteger() ? static_cast<uint32_t>(ToInt64()) : def;
-}
+int64_t Variant::ToInt64(int64_t def) const noexcept { return IntegerInRange<int64_t>(def); }
+uint64_t Variant::ToUint64(uint64_t def) const noexcept { return IntegerInRange<uint64_t>(def); }
+int32_t Variant::ToInt32(int32_t def) const noexcept { return IntegerInRange<int32_t>(def); }
+uint32_t Variant::ToUint32(uint32_t def) const noexcept { return IntegerInRange<uint32_t>(def); }
 double Variant::ToDouble(double def) const noexcept {
   if (kind_ == Kind::kDouble) return scalar_.d;
   if (kind_ == Kind::kUint64) return static_cast<double>(scalar_.u64);

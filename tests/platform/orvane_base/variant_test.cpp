@@ -80,12 +80,20 @@ TEST(VariantTest, ReadsAcceptOnlyTheirOwnKind) {
   EXPECT_EQ(map.GetPointer("name"), nullptr);
 }
 
-TEST(VariantTest, IntegerReadsConvertBetweenWidths) {
-  EXPECT_EQ(Variant(int32_t{-1}).ToUint32(), std::numeric_limits<uint32_t>::max());
+// Mend: a value outside the read's range answers the default instead of wrapping.
+TEST(VariantTest, IntegerReadsConvertBetweenWidthsWithinRange) {
+  EXPECT_EQ(Variant(int32_t{-1}).ToUint32(), 0u);
+  EXPECT_EQ(Variant(int32_t{-1}).ToUint32(7), 7u);
+  EXPECT_EQ(Variant(int64_t{-1}).ToUint64(9), 9u);
   EXPECT_EQ(Variant(int32_t{-1}).ToInt64(), -1);
   EXPECT_EQ(Variant(uint32_t{4000000000u}).ToInt64(), 4000000000);
+  EXPECT_EQ(Variant(uint32_t{4000000000u}).ToInt32(-5), -5);
   EXPECT_EQ(Variant(int64_t{1} << 33).ToInt32(), 0);
-  EXPECT_EQ(Variant(std::numeric_limits<uint64_t>::max()).ToInt64(), -1);
+  EXPECT_EQ(Variant(int64_t{1} << 32).ToUint32(3), 3u);
+  EXPECT_EQ(Variant((int64_t{1} << 32) + 1).ToInt32(4), 4);
+  EXPECT_EQ(Variant(int64_t{-7}).ToInt32(), -7);
+  EXPECT_EQ(Variant(uint64_t{12}).ToInt32(), 12);
+  EXPECT_EQ(Variant(std::numeric_limits<uint64_t>::max()).ToInt64(), 0);
   EXPECT_EQ(Variant(std::numeric_limits<uint64_t>::max()).ToUint64(),
             std::numeric_limits<uint64_t>::max());
   EXPECT_DOUBLE_EQ(Variant(std::numeric_limits<uint64_t>::max()).ToDouble(),

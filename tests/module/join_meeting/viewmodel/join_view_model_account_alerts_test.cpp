@@ -166,6 +166,17 @@ TEST_F(JoinAccountAlertsTest, AnAlertClosedWithoutAnAnswerDoesNotBlockTheNext) {
   EXPECT_EQ(host_.presenter().OpenAlerts().size(), 1u);
 }
 
+// Mend: the page tracks the alert's end itself; one gone with the detach blocks nothing.
+TEST_F(JoinAccountAlertsTest, AnAlertGoneWithTheDetachDoesNotBlockTheNext) {
+  Enterprise(false, true);
+  ASSERT_EQ(host_.presenter().OpenAlerts().size(), 1u);
+  vm_->DetachView();
+  Attach();
+  host_.log().Clear();
+  Enterprise(false, true);
+  EXPECT_FALSE(host_.log().Contains("switch_account_alert_ptr is error"));
+}
+
 TEST_F(JoinAccountAlertsTest, TheSwitchAccountClick) {
   struct Case {
     const char* name;

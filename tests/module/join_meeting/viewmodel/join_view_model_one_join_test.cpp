@@ -149,5 +149,52 @@ TEST_F(JoinOneJoinTest, DetachWithNoJoinUnderWaySendsNoCancel) {
   EXPECT_EQ(Cancels(), 0u);
 }
 
+// Mend: a join-complete "result" of the wrong kind or range is a failure, never a join, and
+// a payload that is not a map is ignored.
+TEST_F(JoinOneJoinTest, AMalformedJoinResultIsAFailure) {
+  const Variant bad[] = {Variant(int64_t{4294967296}), Variant("5005"), Variant(5005.5),
+                         Variant(uint64_t{1} << 63)};
+  for (const Variant& result : bad) {
+    SCOPED_TRACE(result.ToLogString());
+    const Variant item = Plain();
+    Find(item);
+    JoinWithPassword(ViewJoin(item));
+    ASSERT_TRUE(vm_->is_join_request());
+    states_.states.clear();
+    Host(fm::kMeetingSessionModelId)
+        .Fire(SessionEvent::kJoinMeetingComplete, Map({{"result", result}}));
+    EXPECT_FALSE(vm_->is_join_request());
+    ASSERT_FALSE(states_.Numbers().empty());
+    EXPECT_EQ(states_.Numbers().back(), page::StateNumber(page::PageState::kIdle));
+    ClearRecords();
+  }
+  for (const Variant& payload : {Variant(), Variant("text"), Variant(7), Variant::MakeArray()}) {
+    const Variant item = Plain();
+    Find(item);
+    JoinWithPassword(ViewJoin(item));
+    Host(fm::kMeetingSessionModelId).Fire(SessionEvent::kJoinMeetingComplete, payload);
+    EXPECT_TRUE(vm_->is_join_request()) << "ignored: " << payload.ToLogString();
+    EXPECT_TRUE(host_.log().Contains(base::log::kLevelError, "join complete payload is not a map"));
+    JoinComplete(13444);
+    ClearRecords();
+  }
+}
+
+// Mend: a lookup "result" that is not an integer is a failure, not a found meeting.
+TEST_F(JoinOneJoinTest, AMalformedLookupResultIsNotFound) {
+  Press("100100100");
+  FireToPage(fm::kPreMeetingModelId, PreMeetingEvent::kQueryMeetingItemByCodeComplete,
+             Map({{"result", "5005"}, {"meeting_item", Plain()}}));
+  EXPECT_EQ(CountState(page::PageState::kMeetingChecked), 0u);
+  EXPECT_EQ(CountState(page::PageState::kJoinFailed), 1u);
+}
+
+// Mend: an id out of its range reads as unknown, never as a huge id.
+TEST_F(JoinOneJoinTest, ANegativeMeetingIdIsNotJoinedAsAHugeOne) {
+  Press("100100100");
+  AnswerLookup(MeetingItem("100100100", 0, {{"meeting_id", int64_t{-1}}}));
+  EXPECT_EQ(vm_->join_params().GetUint64("meeting_id", 5), 0u);
+}
+
 }  // namespace
 }  // namespace join_view_model_test

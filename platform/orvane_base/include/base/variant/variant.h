@@ -155,6 +155,8 @@ class Variant {
   static const Variant& Null() noexcept;
 
  private:
+  template <class T>
+  T IntegerInRange(T def) const noexcept;
   void InitInt32(int32_t v) noexcept;
   void InitUint32(uint32_t v) noexcept;
   void InitInt64(int64_t v) noexcept;
