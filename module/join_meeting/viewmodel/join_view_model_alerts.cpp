@@ -122,8 +122,9 @@ void JoinViewModel::OnJoinCompleteWithNeedPurchaseTips(const Variant& payload) {
   const Variant* error_msg = payload.IsMap() && payload.HasKey("error_msg")
                                  ? &payload.Get("error_msg")
                                  : nullptr;
+  // The host's text may hold secrets: logged the masking way.
   BASE_LOG(base::log::kLevelDebug)
-      << "need purchase: " << (error_msg ? payload.GetString("error_msg") : "nullptr");
+      << "need purchase: " << (error_msg ? error_msg->ToLogString() : "nullptr");
   std::optional<Variant> data = base::json::ParseToVariant(payload.GetString("error_msg"));
   // JSON that is not an object carries no alert data either; the page was reset before.
   if (!data || !data->IsMap()) {

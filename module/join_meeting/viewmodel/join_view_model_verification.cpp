@@ -125,6 +125,11 @@ void JoinViewModel::OnEventIgnoreRealNameVerify(const Variant* params) {
   // The host reads "handled" back from the payload it delivered.
   const_cast<Variant*>(params)->Set("handled", true);
   if (!params->GetBool("is_in_buffer", false)) return;
+  // Only a join this page prepared can be resumed, as on leave reason 21.
+  if (!join_params_->GetBool("join_from_join_view")) {
+    BASE_LOG(base::log::kLevelDebug) << "ignore real-name verify, but no join to resume";
+    return;
+  }
   BASE_LOG(base::log::kLevelDebug) << "rejoin";
   Variant rejoin = *join_params_;
   rejoin.Set("ignore_real_name_verify", params->Get("ignore_real_name_verify"));

@@ -1,6 +1,7 @@
 #include "base/variant/variant.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "variant_text.h"
@@ -19,9 +20,18 @@ std::shared_ptr<T> HeapAs(const std::shared_ptr<void>& heap) {
 
 }  // namespace
 
+// Any key that looks secret, in any case: "Password", "meeting_password", "pwd",
+// "access_token", "client_secret", and the four names.
 bool IsSecretKey(std::string_view key) noexcept {
+  std::string lower(key);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
   for (auto secret : kSecretKeys) {
-    if (key == secret) return true;
+    if (lower == secret) return true;
+  }
+  for (std::string_view part : {"password", "pwd", "token", "secret"}) {
+    if (lower.find(part) != std::string::npos) return true;
   }
   return false;
 }

@@ -3,6 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/json/json.h"
 
 namespace base::internal {
 
@@ -58,7 +62,13 @@ void AppendVariantText(std::string& out, const Variant& value, VariantTextStyle 
       }
       break;
     }
-    case Kind::kString: AppendJsonString(out, value.StringRef()); break;
+    case Kind::kString:
+      if (style == VariantTextStyle::kLog) {
+        AppendLogString(out, value.StringRef());
+      } else {
+        AppendJsonString(out, value.StringRef());
+      }
+      break;
     case Kind::kArray: {
       out.push_back('[');
       bool first = true;
@@ -78,8 +88,10 @@ void AppendVariantText(std::string& out, const Variant& value, VariantTextStyle 
         first = false;
         AppendJsonString(out, key);
         out.push_back(':');
-        if (style == VariantTextStyle::kLog && base::variant::IsSecretKey(key) &&
-            !element.IsNull()) {
+        // A count or flag under a secret-looking name ("tokens_left") is no secret.
+        const bool scalar = element.IsNull() || element.IsBool() || element.IsInteger() ||
+                            element.IsDouble();
+        if (style == VariantTextStyle::kLog && base::variant::IsSecretKey(key) && !scalar) {
           out += kMask;
         } else {
           AppendVariantText(out, element, style);
@@ -89,6 +101,25 @@ void AppendVariantText(std::string& out, const Variant& value, VariantTextStyle 
       break;
     }
   }
+}
+
+void AppendLogString(std::string& out, std::string_view text) {
+  // A text that is a JSON object may carry secrets of its own: they are masked too.
+  const size_t start = text.find_first_not_of(" \t\r\n");
+  if (start != std::string_view::npos && text[start] == '{') {
+    std::optional<Variant> parsed = base::json::ParseToVariant(text);
+    if (parsed && parsed->IsMap()) {
+      std::string masked;
+      AppendVariantText(masked, *parsed, VariantTextStyle::kLog);
+      std::string plain;
+      AppendVariantText(plain, *parsed, VariantTextStyle::kJson);
+      if (masked != plain) {
+        AppendJsonString(out, masked);
+        return;
+      }
+    }
+  }
+  AppendJsonString(out, text);
 }
 
 void AppendJsonString(std::string& out, std::string_view text) {

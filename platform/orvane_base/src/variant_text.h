@@ -18,6 +18,8 @@ void AppendVariantText(std::string& out, const base::variant::Variant& value,
 
 // Appends |text| as a quoted JSON string: quotes, backslashes and control characters are
 // escaped (so a value can never forge a log line), other bytes (UTF-8) pass unchanged.
+// A string for a log line: a JSON object inside it has its secret keys masked.
+void AppendLogString(std::string& out, std::string_view text);
 void AppendJsonString(std::string& out, std::string_view text);
 
 }  // namespace base::internal

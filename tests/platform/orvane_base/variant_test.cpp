@@ -81,6 +81,26 @@ TEST(VariantTest, ReadsAcceptOnlyTheirOwnKind) {
 }
 
 // Mend: a value outside the read's range answers the default instead of wrapping.
+// Mend: secret-looking names are masked in any case, also inside a text that is a JSON
+// object; counts under such names stay readable.
+TEST(VariantTest, LogTextMasksSecretLookingKeysAndJsonInsideText) {
+  const Variant value{{"Password", "s1"},
+                      {"meeting_password", "s2"},
+                      {"pwd", "s3"},
+                      {"access_token", "s4"},
+                      {"client_secret", "s5"},
+                      {"error_msg", R"({"message":"buy","password":"s6"})"},
+                      {"plain_msg", R"({"message":"buy"})"},
+                      {"tokens_left", 3}};
+  const std::string text = value.ToLogString();
+  for (const char* secret : {"s1", "s2", "s3", "s4", "s5", "s6"}) {
+    EXPECT_EQ(text.find(secret), std::string::npos) << secret << " in " << text;
+  }
+  EXPECT_NE(text.find("buy"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"tokens_left\":3"), std::string::npos) << text;
+  EXPECT_EQ(Variant(R"({"pwd":"s7"})").ToLogString().find("s7"), std::string::npos);
+}
+
 TEST(VariantTest, IntegerReadsConvertBetweenWidthsWithinRange) {
   EXPECT_EQ(Variant(int32_t{-1}).ToUint32(), 0u);
   EXPECT_EQ(Variant(int32_t{-1}).ToUint32(7), 7u);
@@ -274,7 +294,8 @@ TEST(VariantTest, LogStringMasksSecretsAtAnyDepth) {
   }
   EXPECT_NE(text.find("\"password\":\"***\""), std::string::npos) << text;
   EXPECT_NE(text.find("\"webinar_token\":\"***\""), std::string::npos) << text;
-  EXPECT_NE(text.find("\"password_hint\":\"my dog\""), std::string::npos) << text;
+  // Mend: any name holding "password" is masked, in any case.
+  EXPECT_NE(text.find("\"password_hint\":\"***\""), std::string::npos) << text;
   EXPECT_NE(text.find("\"tokens_left\":3"), std::string::npos) << text;
   EXPECT_NE(text.find("\"nickname\":\"Alex\""), std::string::npos) << text;
   // The original is not changed by masking.

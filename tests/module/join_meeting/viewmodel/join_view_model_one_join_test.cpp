@@ -196,5 +196,14 @@ TEST_F(JoinOneJoinTest, ANegativeMeetingIdIsNotJoinedAsAHugeOne) {
   EXPECT_EQ(vm_->join_params().GetUint64("meeting_id", 5), 0u);
 }
 
+// Mend: "ignore real-name verification" with no join prepared by this page is ignored.
+TEST_F(JoinOneJoinTest, IgnoringRealNameVerificationWithoutAJoinDoesNothing) {
+  Host(fm::kRealNameVerifyModelId)
+      .Fire(RealNameEvent::kIgnoreRealNameVerify,
+            Map({{"from", 0}, {"is_in_buffer", true}, {"ignore_real_name_verify", true}}));
+  EXPECT_TRUE(states_.Numbers().empty());
+  EXPECT_TRUE(JoinCommands().empty());
+}
+
 }  // namespace
 }  // namespace join_view_model_test
