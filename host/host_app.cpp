@@ -143,6 +143,13 @@ bool HostApp::Start() {
     return false;
   }
 
+  // A path that is not the module is refused before anything starts.
+  if (!OpenModuleLibrary(&error)) {
+    HOST_REPORT(base::log::kLevelError, "bad module: " + error);
+    exit_code_ = kExitUsage;
+    return false;
+  }
+
   framework::SetPresenter(&presenter_);
   pages_.Install();
   pages_.set_on_page_changed([this](const std::string& uri, bool open) { OnPageChanged(uri, open); });
@@ -176,17 +183,33 @@ bool HostApp::Start() {
   return true;
 }
 
+bool HostApp::OpenModuleLibrary(std::string* error) {
+  const QString& path = options_.module_path;
+  const QFileInfo info(path);
+  if (info.isDir()) {
+    *error = path.toStdString() + " is a directory";
+    return false;
+  }
+  if (!info.isFile()) {
+    *error = "no module found at " + path.toStdString();
+    return false;
+  }
+  module_.setFileName(path);
+  if (!module_.load()) {
+    *error = module_.errorString().toStdString();
+    return false;
+  }
+  if (!module_.resolve("Activate")) {
+    *error = path.toStdString() + " is not the join-meeting module (no Activate)";
+    return false;
+  }
+  return true;
+}
+
 void HostApp::LoadModule() {
   const QString& path = options_.module_path;
-  module_.setFileName(path);
-  ModuleEntry activate = nullptr;
-  if (QFileInfo::exists(path) && module_.load()) {
-    activate = reinterpret_cast<ModuleEntry>(module_.resolve("Activate"));
-  }
+  auto activate = reinterpret_cast<ModuleEntry>(module_.resolve("Activate"));
   if (!activate) {
-    if (QFileInfo::exists(path)) {
-      BASE_LOG(base::log::kLevelWarning) << "module: " << module_.errorString().toStdString();
-    }
     HOST_REPORT(base::log::kLevelWarning, "no module found at " + path.toStdString());
     return;
   }

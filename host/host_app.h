@@ -71,6 +71,8 @@ class HostApp {
   bool SaveScreenshot(const std::string& uri, const QString& path) const;
 
  private:
+  // Loads the library at --module; false (with |error|) unless it is the module.
+  bool OpenModuleLibrary(std::string* error);
   void LoadModule();
   void UnloadModule();
   void OpenRequestedPage();

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 namespace orvane_host {
 namespace {
 
@@ -55,4 +60,24 @@ TEST(HostOptionsTest, RejectsMalformedCommandLines) {
 }
 
 }  // namespace
+// Mend: a --module path that is not the module is refused at once, before anything starts.
+TEST(HostAppTest, AModulePathThatIsNotTheModuleIsRefused) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString empty = dir.filePath("empty.so");
+  QFile file(empty);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  const QString other = QFileInfo(DefaultModulePath()).dir().filePath("liborvane_base.so");
+  for (const QString& path : {dir.filePath("missing.so"), empty, dir.path(), other}) {
+    SCOPED_TRACE(path.toStdString());
+    HostOptions options;
+    options.module_path = path;
+    options.scenario_path = DefaultScenarioPath();
+    HostApp app(options);
+    EXPECT_FALSE(app.Start());
+    EXPECT_EQ(app.exit_code(), kExitUsage);
+  }
+}
+
 }  // namespace orvane_host

@@ -319,7 +319,8 @@ void JoinMeetingQTView::OnJoinMeeting(const QString& meeting_code, const QString
 }
 
 void JoinMeetingQTView::ForgetJoinSecrets() {
-  // The password and the window address belong to one join call only.
+  // Dropped after the join call on purpose (the stored item would keep them): the
+  // in-meeting page gets no secret and no dangling window address.
   if (!meeting_item_) return;
   meeting_item_->Erase("password");
   meeting_item_->Erase("parent_widget");
