@@ -92,6 +92,7 @@ std::optional<HostOptions> ParseHostOptions(const QStringList& arguments, QStrin
   options.module_path = parser.value(module);
   options.scenario_path = parser.value(scenario);
   options.open_uri = parser.value(open);
+  if (parser.isSet(open) && options.open_uri.isEmpty()) return fail("--open wants a URI");
   options.screenshot = parser.value(screenshot);
   options.demo = parser.isSet(demo);
   if (parser.isSet(quit_after)) {

@@ -51,6 +51,7 @@ TEST(HostOptionsTest, RejectsMalformedCommandLines) {
       {"--no-such-option"},
       {"stray"},
       {"--open"},
+      {"--open="},
   };
   for (const QStringList& arguments : cases) {
     QString error;
@@ -59,7 +60,6 @@ TEST(HostOptionsTest, RejectsMalformedCommandLines) {
   }
 }
 
-}  // namespace
 // Mend: a --module path that is not the module is refused at once, before anything starts.
 TEST(HostAppTest, AModulePathThatIsNotTheModuleIsRefused) {
   QTemporaryDir dir;
@@ -80,4 +80,5 @@ TEST(HostAppTest, AModulePathThatIsNotTheModuleIsRefused) {
   }
 }
 
+}  // namespace
 }  // namespace orvane_host
