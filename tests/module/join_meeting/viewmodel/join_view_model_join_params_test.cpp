@@ -248,6 +248,22 @@ TEST_F(JoinViewModelJoinParamsTest, ButtonStatesFollowTheJoinPressWithTheDefault
   EXPECT_EQ(vm_->button_states(), before);
 }
 
+TEST_F(JoinViewModelJoinParamsTest, ButtonStatesFallBackOnTheLocalSettingsDefaults) {
+  Host(fm::kLocalSettingModelId)
+      .SetAnswer(SettingCmd::kReadSetting, [](const Variant& in, Variant* out) {
+        const std::string key = in.GetString("key");
+        if (key != "joinparam.camera_on_default" && key != "joinparam.mic_on_default") {
+          return false;
+        }
+        if (out) *out = Variant(key == "joinparam.camera_on_default");
+        return true;
+      });
+  Attach();
+  Handle(page::kActionJoinMeeting, Map({{"meeting_code", "100100100"}, {"nickname", "Alex"}}));
+  EXPECT_TRUE(vm_->button_states().GetBool("camera_on"));
+  EXPECT_FALSE(vm_->button_states().GetBool("mic_on", true));
+}
+
 TEST_F(JoinViewModelJoinParamsTest, FromNativeCarriesTheRouterSwitch) {
   for (bool enabled : {false, true}) {
     SCOPED_TRACE(enabled);

@@ -313,5 +313,20 @@ TEST_F(JoinViewModelPasswordTest, ADroppedRememberedPasswordIsToastedOnce) {
   EXPECT_TRUE(Toasts().empty());
 }
 
+TEST_F(JoinViewModelPasswordTest, TheDialogOpensOnlyOnceTheLimitCheckLetsTheJoinGoOn) {
+  orvane::ShowJoinLimitAlertManager::SetHostDecision(Decision::kRefuse);
+  Find(PasswordMeeting());
+  EXPECT_FALSE(Dialog().GetBool("dialog_visible"));
+  ASSERT_FALSE(states_.Numbers().empty());
+  EXPECT_EQ(states_.Numbers().back(), page::StateNumber(page::PageState::kIdle));
+
+  ClearRecords();
+  orvane::ShowJoinLimitAlertManager::SetHostDecision(Decision::kHold);
+  Find(MeetingItem("300300300", 3003, {{"need_auth", true}}));
+  EXPECT_FALSE(Dialog().GetBool("dialog_visible")) << "not while the limit alert holds it";
+  vm_->join_limit_alert_manager()->AnswerHeldJoin(true);
+  EXPECT_TRUE(Dialog().GetBool("dialog_visible"));
+}
+
 }  // namespace
 }  // namespace join_view_model_test
