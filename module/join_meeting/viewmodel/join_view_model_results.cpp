@@ -6,6 +6,7 @@
 
 #include "base/json/json.h"
 #include "base/log/log.h"
+#include "framework/variant_helpers.h"
 #include "orvane_common/utils/analytics.h"
 #include "viewmodel/join_view_model.h"
 #include "viewmodel/join_view_model_constants.h"
@@ -29,7 +30,7 @@ bool IsExperienceEnd(int32_t result) {
 int32_t JoinViewModel::ResultOf(const Variant& payload) {
   const Variant* result = payload.Find("result");
   if (!result) return 0;
-  return result->IsInteger() ? result->ToInt32(kResultMalformed) : kResultMalformed;
+  return framework::Int32Of(*result).value_or(kResultMalformed);
 }
 
 void JoinViewModel::OnEventJoinMeetingComplete(const Variant* params) {
