@@ -55,12 +55,15 @@ bool QueryRoomMode(Variant* mode) {
   return CallHost(fm::kMeetingSessionModelId, session::Cmd::kQueryRoomMode, nullptr, mode);
 }
 
+}  // namespace
+
+namespace waiting_room::internal {
+
 bool IsRoomModeWaitingRoom() {
   Variant mode;
   return QueryRoomMode(&mode) && mode.IsInteger() && mode.ToInt64() == kRoomModeWaitingRoom;
 }
 
-// A chat payload fit for the log: each sender's nickname masked.
 std::string ChatPayloadLogText(const Variant* payload) {
   if (!payload || !payload->IsMap() || !payload->HasKey("new_msg_list")) {
     return framework::VariantToString(payload);
@@ -77,7 +80,7 @@ std::string ChatPayloadLogText(const Variant* payload) {
   return framework::VariantToString(masked);
 }
 
-}  // namespace
+}  // namespace waiting_room::internal
 
 // ---- Joining from the waiting room ----
 

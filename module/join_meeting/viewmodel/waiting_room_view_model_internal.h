@@ -8,7 +8,7 @@
 #include "framework/module/module_service.h"
 #include "viewmodel/waiting_user_ids.h"
 
-// Shared by the sources of the waiting-room view model only.
+// Shared by the sources of the waiting-room view models only.
 namespace join_meeting::waiting_room::internal {
 
 namespace fm = framework::module;
@@ -28,6 +28,12 @@ inline bool IsZhCnLanguage(const std::string& language) {
 
 // The self user's "app_uid", shared with the change-nickname page.
 using join_meeting::GetAppUid;
+
+// Whether the meeting's room mode is the waiting room; false when it cannot be read.
+bool IsRoomModeWaitingRoom();
+
+// A chat payload fit for the log: each sender's nickname masked.
+std::string ChatPayloadLogText(const base::variant::Variant* payload);
 
 inline const char* Flag(bool value) { return value ? "1" : "0"; }
 

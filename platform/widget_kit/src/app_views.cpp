@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QScreen>
 #include <QTimer>
 
@@ -13,8 +14,10 @@
 
 #include "base/log/log.h"
 #include "framework/controller.h"
+#include "framework/extension/extension_contributes.h"
 #include "widget_kit/in_meeting_utils.h"
 #include "widget_kit/live_view_registry.h"
+#include "widget_kit/qf_popup_tips.h"
 #include "widget_kit/qt_ui_util.h"
 #include "widget_kit/theme.h"
 
@@ -77,6 +80,68 @@ void AppBaseView::Dispose() {
 
 // ---- AppBaseQTView ----
 
+namespace {
+bool g_animations_immediate = false;
+constexpr char kMoveAnimationProperty[] = "app_view_move_animation";
+}  // namespace
+
+AppBaseQTView::~AppBaseQTView() {
+  if (tips_) tips_->SetCloseCallback(nullptr);
+  HideTips();
+}
+
+void AppBaseQTView::SetAnimationsImmediate(bool immediate) { g_animations_immediate = immediate; }
+
+void AppBaseQTView::DoMoveWidgetAnimation(QWidget* widget, const QPoint& start, const QPoint& end,
+                                          float seconds, std::function<void(QWidget*)> done) {
+  if (!widget) return;
+  if (auto* running = widget->property(kMoveAnimationProperty).value<QObject*>()) {
+    auto* animation = static_cast<QPropertyAnimation*>(running);
+    animation->disconnect();
+    animation->stop();
+    animation->deleteLater();
+    widget->setProperty(kMoveAnimationProperty, QVariant());
+  }
+  if (g_animations_immediate) {
+    widget->move(end);
+    if (done) done(widget);
+    return;
+  }
+  auto* animation = new QPropertyAnimation(widget, "pos", widget);
+  animation->setDuration(std::max(0, static_cast<int>(seconds * 1000.0F)));
+  animation->setStartValue(start);
+  animation->setEndValue(end);
+  widget->setProperty(kMoveAnimationProperty, QVariant::fromValue<QObject*>(animation));
+  QPointer<QWidget> guarded = widget;
+  QObject::connect(animation, &QPropertyAnimation::finished, widget,
+                   [guarded, animation, done = std::move(done)] {
+                     if (!guarded) return;
+                     guarded->setProperty(kMoveAnimationProperty, QVariant());
+                     animation->deleteLater();
+                     if (done) done(guarded.data());
+                   });
+  animation->start();
+}
+
+QFPopupTips* AppBaseQTView::ShowTips(const BubbleTipsParams& params) {
+  HideTips();
+  if (!params.target) return nullptr;
+  auto* tips = new QFPopupTips(params.target->window());
+  tips->SetCloseCallback(params.close_callback);
+  tips->Popup(params.text, params.anchor, params.placement == 4, params.duration_ms);
+  tips_ = tips;
+  return tips;
+}
+
+void AppBaseQTView::HideTips() {
+  if (QFPopupTips* tips = tips_.data()) {
+    tips_.clear();
+    tips->close();
+  }
+}
+
+QFPopupTips* AppBaseQTView::tips() const { return tips_.data(); }
+
 void AppBaseQTView::MakeSameCenterToScheme(const std::string& uri, int left, int top, int right,
                                            int bottom) {
   QWidget* widget = frame();
@@ -135,6 +200,28 @@ void AppQTView::ShowToast(const QString& text, int duration_ms) {
   label->show();
   label->raise();
   QTimer::singleShot(std::max(duration_ms, 0), label, &QObject::deleteLater);
+}
+
+// ---- ContributeQTWindowView ----
+
+void ContributeQTWindowView::OnViewModelBoundEx(framework::StatefulViewModel* view_model) {
+  auto* contributes = dynamic_cast<framework::extension::ExtensionContributesImpl*>(view_model);
+  if (!contributes) return;
+  std::weak_ptr<AppBaseView> weak = weak_from_this();
+  contributes->SetContributesObserver([weak, this](const Variant& data_source) {
+    auto self = weak.lock();
+    if (!self) return;
+    data_source_ = data_source;
+    HandleUpdateContributesDataSource();
+  });
+}
+
+std::shared_ptr<AppBaseView> ContributeQTWindowView::ResolveItemView(const Variant& item) const {
+  auto* contributes =
+      dynamic_cast<framework::extension::ExtensionContributesImpl*>(view_model());
+  if (!contributes) return nullptr;
+  return std::dynamic_pointer_cast<AppBaseView>(
+      contributes->ResolveItemView(item.GetUint64("view")));
 }
 
 // ---- AppQTWindowView ----

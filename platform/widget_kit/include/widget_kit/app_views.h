@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -91,11 +93,42 @@ class AppBaseUIView : public AppBaseView {
   QPointer<W> frame_;
 };
 
+class QFPopupTips;
+
 class AppBaseQTView : public AppBaseUIView<QWidget> {
  public:
+  ~AppBaseQTView() override;
+
   // Centres the frame on the window of the page |uri| (inset by the margins), or on the
   // current screen when that page has no window.
   void MakeSameCenterToScheme(const std::string& uri, int left, int top, int right, int bottom);
+
+  // Moves |widget| from |start| to |end| in |seconds|, then runs |done| with the widget
+  // (not when the widget went meanwhile). A new move of the same widget replaces one
+  // still running, whose |done| then does not run.
+  void DoMoveWidgetAnimation(QWidget* widget, const QPoint& start, const QPoint& end,
+                             float seconds, std::function<void(QWidget*)> done);
+  // Tests: moves happen at once (and |done| runs inside DoMoveWidgetAnimation).
+  static void SetAnimationsImmediate(bool immediate);
+
+  // A bubble pointing at |anchor| (global): |placement| 4 puts it below the anchor, other
+  // values above; |arrow| is the arrow's side and only decorates.
+  struct BubbleTipsParams {
+    QWidget* target = nullptr;
+    QString text;
+    QPoint anchor;
+    int duration_ms = 3000;
+    int placement = 4;
+    int arrow = 2;
+    std::function<void()> close_callback;
+  };
+  // Shows the view's bubble (closing an earlier one); null without a target.
+  QFPopupTips* ShowTips(const BubbleTipsParams& params);
+  void HideTips();
+  QFPopupTips* tips() const;
+
+ private:
+  QPointer<QFPopupTips> tips_;
 };
 
 // Held in a std::shared_ptr: the frame's destruction reaches the view through a weak
@@ -144,11 +177,28 @@ class AppQTWindowView : public QObject, public AppQTView, public BaseDialogDeleg
   bool closing_ = false;
 };
 
-// A window view that shows the items other modules contribute to it.
+// A window view that shows the items other modules contribute to it. Bound to a view
+// model that hosts contributed items, it receives their list (the data source) whenever the
+// view model publishes it, and one item's new state through HandleUpdateItemView.
 class ContributeQTWindowView : public AppQTWindowView {
   Q_OBJECT
 
  public:
   ContributeQTWindowView();
   ~ContributeQTWindowView() override;
+
+  const base::variant::Variant& contributes_data_source() const { return data_source_; }
+  // One item ({"extension_id", "visible"}) changed its state.
+  virtual void HandleUpdateItemView(const base::variant::Variant* item) { (void)item; }
+
+ protected:
+  void OnViewModelBoundEx(framework::StatefulViewModel* view_model) override;
+  // The data source was replaced; place the items.
+  virtual void HandleUpdateContributesDataSource() {}
+  // The view behind an item's "view" handle; null when it is none of the bound view model's.
+  std::shared_ptr<AppBaseView> ResolveItemView(const base::variant::Variant& item) const;
+  base::variant::Variant& mutable_data_source() { return data_source_; }
+
+ private:
+  base::variant::Variant data_source_ = base::variant::Variant::MakeArray();
 };

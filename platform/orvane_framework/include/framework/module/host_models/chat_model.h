@@ -14,6 +14,8 @@ struct Event {
     kChatNewMessage = 8,
     // {"new_msg_list": [{"nickname", ...}]}
     kUpdateUnreadMessage = 15,
+    // {"local_msg_id"}: the message taken back by its sender
+    kChatMessageRecalled = 18,
     // the chat state of the meeting
     kIMUserStatus = 44,
   };
