@@ -5,9 +5,6 @@
 // What the chat-bullet view and its view model say to each other.
 namespace join_meeting::chat_bullet {
 
-// View-model type of the bullets.
-inline constexpr int32_t kViewModelType = 0x0CA3E5A5;
-
 // Action: the bullet was clicked (no parameters).
 inline constexpr int32_t kActionClickBullet = 0x1F73DB85;
 

@@ -25,6 +25,14 @@ void QFImagePushButton::SetImages(const QString& normal, const QString& hover,
   update();
 }
 
+void QFImagePushButton::SetButtonImageRes(const QString& path, bool with_states) {
+  if (!with_states) {
+    SetImages(path, QString(), QString());
+    return;
+  }
+  SetImages(path, path + QStringLiteral("_hover"), path + QStringLiteral("_pressed"));
+}
+
 const QPixmap& QFImagePushButton::CurrentPixmap() const {
   if (isDown() && !pressed_.isNull()) return pressed_;
   if (hovered_ && !hover_.isNull()) return hover_;

@@ -57,6 +57,18 @@ void QFToolButton::SetButtonTextElideMode(Qt::TextElideMode mode) {
 
 void QFToolButton::SetButtonStateRes(const QString& path) {
   state_res_ = path;
+  explicit_ = false;
+  UpdateImage();
+}
+
+void QFToolButton::SetButtonStateRes(const QString& normal, const QString& hover,
+                                     const QString& pressed, const QString& disabled, bool) {
+  state_res_ = normal;
+  explicit_res_[0] = normal;
+  explicit_res_[1] = hover;
+  explicit_res_[2] = pressed;
+  explicit_res_[3] = disabled;
+  explicit_ = true;
   UpdateImage();
 }
 
@@ -116,7 +128,10 @@ void QFToolButton::changeEvent(QEvent* event) {
 
 void QFToolButton::UpdateImage() {
   QString path = state_res_;
-  if (!path.isEmpty()) {
+  if (explicit_) {
+    const int state = !isEnabled() ? 3 : isDown() ? 2 : hovered_ ? 1 : 0;
+    if (!explicit_res_[state].isEmpty()) path = explicit_res_[state];
+  } else if (!path.isEmpty()) {
     QString variant;
     if (!isEnabled()) {
       variant = QStringLiteral("_disabled");

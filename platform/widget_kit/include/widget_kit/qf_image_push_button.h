@@ -16,6 +16,10 @@ class QFImagePushButton : public QPushButton {
 
   // Paths of the images (resources or files); an empty path leaves that state to fall back.
   void SetImages(const QString& normal, const QString& hover, const QString& pressed);
+  // The images "path", "path_hover" and "path_pressed" (with |with_states|; else |path| for
+  // every state).
+  void SetButtonImageRes(const QString& path, bool with_states);
+  void SetImageSize(const QSize& size) { setIconSize(size); }
   // The image the button shows now.
   const QPixmap& CurrentPixmap() const;
   bool IsHovered() const { return hovered_; }

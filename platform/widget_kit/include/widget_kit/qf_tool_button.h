@@ -30,6 +30,10 @@ class QFToolButton : public QToolButton {
   Qt::TextElideMode ButtonTextElideMode() const { return elide_mode_; }
 
   void SetButtonStateRes(const QString& path);
+  // Explicit images per state (files or resources, |is_file| for files); an empty path
+  // falls back to |normal|.
+  void SetButtonStateRes(const QString& normal, const QString& hover, const QString& pressed,
+                         const QString& disabled, bool is_file);
   QString ButtonStateRes() const { return state_res_; }
   // The image shown for the current state (one of the variants of ButtonStateRes).
   QString ShownStateRes() const { return shown_res_; }
@@ -54,6 +58,9 @@ class QFToolButton : public QToolButton {
   QFLabel* text_label_;
   QString text_;
   QString state_res_;
+  // Normal, hover, pressed, disabled; used instead of the name variants when set.
+  QString explicit_res_[4];
+  bool explicit_ = false;
   QString shown_res_;
   QSize icon_size_{24, 24};
   Qt::TextElideMode elide_mode_ = Qt::ElideNone;

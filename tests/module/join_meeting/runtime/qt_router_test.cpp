@@ -236,7 +236,7 @@ TEST_F(QtRouterTest, WaitingRoomExtensionViewIsNewOnEveryCall) {
   EXPECT_NE(std::dynamic_pointer_cast<join_meeting::InWaitingRoomView>(first), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<join_meeting::InWaitingRoomView>(second), nullptr);
   EXPECT_NE(first, second);
-  EXPECT_TRUE(host_.log().Contains(base::log::kLevelDebug, "InWaitingRoomView"));
+  EXPECT_TRUE(host_.log().Contains(base::log::kLevelDebug, "New InWaitingRoom view, address: "));
   EXPECT_FALSE(DesktopUIModuleLoader::FindExtensionViewFactory(
       "contributes:app.inmeeting_top", "extension:joinmeeting.waiting_room_x"));
 }

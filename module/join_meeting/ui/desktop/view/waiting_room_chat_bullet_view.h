@@ -5,11 +5,12 @@
 #include <QPointer>
 
 #include "base/variant/variant.h"
+#include "ui/desktop/view/waiting_room_chat_bullet_widget.h"
 #include "widget_kit/app_views.h"
 
 namespace join_meeting {
 
-class WaitingRoomChatBulletWidget;
+
 
 // The chat bullet inside the waiting room: shows what its view model publishes, sliding
 // the old text up and out and the new one in from below, and forwards the click.
