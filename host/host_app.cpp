@@ -38,7 +38,10 @@ namespace {
 
 constexpr const char* kModuleName = "join_meeting";
 constexpr int kScreenshotSettleMs = 300;
+constexpr int kMeetingWindowSettleMs = 2300;
 constexpr int32_t kRoomModeWaitingRoom = 1;
+// The meeting window while it holds the waiting room.
+const QSize kMeetingWindowSize(1024, 680);
 constexpr int kAdmissionPollMs = 50;
 constexpr int kAdmissionTimeoutMs = 15000;
 
@@ -122,6 +125,7 @@ void InstallStderrLogSink() {
 HostApp::HostApp(HostOptions options) : options_(std::move(options)) {}
 
 HostApp::~HostApp() {
+  if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) session->Unsubscribe(this);
   if (quit_on_last_window_closed_) QApplication::setQuitOnLastWindowClosed(true);
   waiting_room_.reset();
   UnloadModule();
@@ -246,6 +250,10 @@ Variant HostApp::DisasterRecoveryParams() const {
 
 void HostApp::OpenRequestedPage() {
   std::string uri = options_.open_uri.toStdString();
+  if (uri == DemoRoad::kInMeetingUri && !options_.params.GetString("meeting_code").empty()) {
+    JoinThenOpenMeetingWindow();
+    return;
+  }
   Variant params = options_.params;
   // Without --params the disaster-recovery page holds the scenario's interrupted meeting.
   if (params.IsNull() && uri == DemoRoad::kDisasterRecoveryUri) params = DisasterRecoveryParams();
@@ -259,6 +267,37 @@ void HostApp::OpenRequestedPage() {
   });
   if (!options_.screenshot.isEmpty()) {
     QTimer::singleShot(kScreenshotSettleMs, timers_.get(), [this] { TakeScreenshot(); });
+  }
+}
+
+// The meeting window of a meeting the simulated session joins first: it opens when the
+// session routes the join to it, on the waiting room when the meeting has one.
+void HostApp::JoinThenOpenMeetingWindow() {
+  auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
+  if (!session) {
+    CannotOpen(DemoRoad::kInMeetingUri);
+    return;
+  }
+  session->SubscribeWithLocation(
+      fm::meeting_session::Event::kRouterToInMeeting, this,
+      [this](Variant*) {
+        if (auto model = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) model->Unsubscribe(this);
+        const std::string uri = DemoRoad::kInMeetingUri;
+        auto future = fm::Navigator::Of(fm::Navigator::application_context, 1).Push(uri, options_.params);
+        if (future.HasError()) {
+          CannotOpen(uri);
+          return;
+        }
+        if (!options_.screenshot.isEmpty()) {
+          // Long enough for the chat bullets to arrive, short of the admission.
+          QTimer::singleShot(kMeetingWindowSettleMs, timers_.get(), [this] { TakeScreenshot(); });
+        }
+      },
+      FROM_HERE);
+  Variant out;
+  if (!session->SyncCall(fm::meeting_session::Cmd::kJoinMeeting, &options_.params, &out)) {
+    session->Unsubscribe(this);
+    CannotOpen(DemoRoad::kInMeetingUri);
   }
 }
 
@@ -450,11 +489,13 @@ void HostApp::OnPageChanged(const std::string& uri, bool open) {
       mode.ToInt32() != kRoomModeWaitingRoom) {
     return;
   }
-  std::printf("waiting_room: the meeting window shows the waiting room\n");
-  waiting_room_ = std::make_unique<HostWaitingRoom>(module_runtime_, [this] {
+  QWidget* meeting_window = pages_.WindowFor(DemoRoad::kInMeetingUri);
+  if (meeting_window) {
+    // Room for the waiting room's window.
+    meeting_window->resize(meeting_window->size().expandedTo(kMeetingWindowSize));
+  }
+  waiting_room_ = std::make_unique<HostWaitingRoom>(module_runtime_, meeting_window, [this] {
     admitted_ = true;
-    std::printf("waiting_room: admitted, the waiting room is hidden\n");
-    std::fflush(stdout);
     waiting_room_.reset();
   });
 }

@@ -76,6 +76,7 @@ class HostApp {
   void LoadModule();
   void UnloadModule();
   void OpenRequestedPage();
+  void JoinThenOpenMeetingWindow();
   void CannotOpen(const std::string& uri);
   void TakeScreenshot();
   void ShowLauncher();

@@ -1,88 +1,76 @@
 #include "host/host_waiting_room.h"
 
+#include <QEvent>
 #include <QTimer>
+#include <QVBoxLayout>
 
-#include <cstdio>
 #include <utility>
 
-#include "base/json/json.h"
 #include "base/log/log.h"
 #include "module/join_meeting/viewmodel/join_meeting_pages.h"
 #include "module/join_meeting/viewmodel/waiting_room_view_model_ids.h"
+#include "widget_kit/app_views.h"
+#include "widget_kit/ui_module_loader.h"
 
 namespace orvane_host {
 
 using base::variant::Variant;
 namespace wr = join_meeting::waiting_room;
 
-namespace {
-
-struct NamedProp {
-  int32_t id;
-  const char* name;
-};
-
-constexpr NamedProp kProps[] = {
-    {wr::kPropTitles, "titles"},
-    {wr::kPropAudioVideo, "audio_video"},
-    {wr::kPropVisibility, "visibility"},
-    {wr::kPropContents, "contents"},
-    {wr::kPropUnreadMessageCount, "unread_message_count"},
-    {wr::kPropChatEnabled, "chat_enabled"},
-    {wr::kPropShow, "show"},
-    {wr::kPropLoading, "loading"},
-    {wr::kPropHostKey, "host_key"},
-    {wr::kPropChatVisible, "chat_visible"},
-    {wr::kPropAudioSubMenu, "audio_sub_menu"},
-    {wr::kPropNicknameInfo, "nickname_info"},
-    {wr::kPropPromotionTips, "promotion_tips"},
-    {wr::kPropWaitingWording, "waiting_wording"},
-};
-
-}  // namespace
-
 HostWaitingRoom::HostWaitingRoom(framework::module::IModuleRuntime* runtime,
-                                 std::function<void()> on_hidden)
-    : on_hidden_(std::move(on_hidden)) {
+                                 QWidget* meeting_window, std::function<void()> on_hidden)
+    : on_hidden_(std::move(on_hidden)), meeting_window_(meeting_window) {
+  auto factory = DesktopUIModuleLoader::FindExtensionViewFactory(kContributesId, kExtensionId);
   auto* provider = runtime ? runtime->GetViewModelProvider() : nullptr;
-  view_model_ = provider ? provider->BuildViewModel(join_meeting::kWaitingRoomViewModelType)
-                         : nullptr;
-  if (!view_model_) {
+  auto view_model =
+      provider ? provider->BuildViewModel(join_meeting::kWaitingRoomViewModelType) : nullptr;
+  view_ = factory ? std::dynamic_pointer_cast<ContributeQTWindowView>(factory()) : nullptr;
+  if (!view_ || !view_model || !meeting_window) {
     BASE_LOG(base::log::kLevelWarning) << "meeting window: the module has no waiting room";
+    view_.reset();
     return;
   }
-  for (const NamedProp& prop : kProps) {
-    view_model_->BindProp(prop.id, [this, id = prop.id](const Variant* value, const Variant*) {
-      Print(id, value);
-    });
-  }
-  view_model_->AttachView(nullptr);
+  // The area covers the meeting window and follows its size.
+  area_ = new QWidget(meeting_window);
+  area_->setObjectName("inmeeting_top");
+  auto* layout = new QVBoxLayout(area_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  area_->setGeometry(meeting_window->rect());
+  meeting_window->installEventFilter(this);
+
+  view_model->BindProp(wr::kPropShow, [this](const Variant* value, const Variant*) { OnShow(value); });
+  view_->BindViewModel(std::move(view_model));
+  view_->Build(std::weak_ptr<AppBaseView>(), area_.data(), Variant(), true);
+  if (QWidget* frame = view_->frame()) layout->addWidget(frame);
+  area_->show();
+  area_->raise();
 }
 
 HostWaitingRoom::~HostWaitingRoom() {
-  if (!view_model_) return;
-  view_model_->DetachView();
-  view_model_->UnbindAllProps();
-}
-
-std::string HostWaitingRoom::LineOf(int32_t prop_id, const Variant* value) {
-  std::string name = std::to_string(prop_id);
-  for (const NamedProp& prop : kProps) {
-    if (prop.id == prop_id) name = prop.name;
+  if (meeting_window_) meeting_window_->removeEventFilter(this);
+  if (view_) {
+    if (auto* vm = view_->view_model()) vm->UnbindAllProps();
+    view_->Dispose();
+    view_.reset();
   }
-  return name + " = " + (value ? base::json::VariantToJson(*value) : std::string("null"));
+  delete area_.data();
 }
 
-void HostWaitingRoom::Print(int32_t prop_id, const Variant* value) {
-  std::string line = LineOf(prop_id, value);
-  lines_.push_back(line);
-  std::printf("waiting_room: %s\n", line.c_str());
-  std::fflush(stdout);
-  if (prop_id != wr::kPropShow || !value) return;
+bool HostWaitingRoom::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == meeting_window_ && event->type() == QEvent::Resize && area_) {
+    area_->setGeometry(meeting_window_->rect());
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void HostWaitingRoom::OnShow(const Variant* value) {
+  if (!value) return;
   const bool was_shown = std::exchange(shown_, value->GetBool(wr::kKeyShow));
+  if (area_) area_->setVisible(shown_);
   if (was_shown && !shown_ && on_hidden_) {
     // Posted: the owner may destroy this waiting room when it hears of the admission.
-    QTimer::singleShot(0, timers_.get(), on_hidden_);
+    QTimer::singleShot(0, this, on_hidden_);
   }
 }
 

@@ -1,45 +1,52 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "base/variant/variant.h"
 #include "framework/module/module_runtime.h"
 #include "framework/view_model.h"
 
+class ContributeQTWindowView;
+
 namespace orvane_host {
 
-// The waiting room inside the host's meeting window. Until the module draws it, the
-// window prints every property the waiting room's view model sets, one line each
-// starting with "waiting_room: ", and notices when the waiting room is hidden (admission).
-class HostWaitingRoom {
+// The meeting window's contribution point "contributes:app.inmeeting_top" while the
+// participant waits: the module's waiting-room window, made by the extension-view factory
+// the module registered, bound to the waiting room's view model and laid over the whole
+// meeting window. Tells its owner when the view model hides the waiting room (admission).
+class HostWaitingRoom : public QObject {
  public:
-  // Builds the view model through |runtime| and attaches it; |on_hidden| runs (posted)
-  // when the view model hides the waiting room.
-  HostWaitingRoom(framework::module::IModuleRuntime* runtime, std::function<void()> on_hidden);
-  ~HostWaitingRoom();  // detaches
+  static constexpr const char kContributesId[] = "contributes:app.inmeeting_top";
+  static constexpr const char kExtensionId[] = "extension:joinmeeting.waiting_room";
+
+  // Builds the view model through |runtime| and the window into |meeting_window|;
+  // |on_hidden| runs (posted) when the view model hides the waiting room.
+  HostWaitingRoom(framework::module::IModuleRuntime* runtime, QWidget* meeting_window,
+                  std::function<void()> on_hidden);
+  ~HostWaitingRoom() override;  // disposes the window
   HostWaitingRoom(const HostWaitingRoom&) = delete;
   HostWaitingRoom& operator=(const HostWaitingRoom&) = delete;
 
-  bool attached() const { return view_model_ != nullptr; }
+  bool attached() const { return view_ != nullptr; }
   bool shown() const { return shown_; }
-  const std::vector<std::string>& lines() const { return lines_; }
+  // The contribution point's area in the meeting window (holds the waiting-room frame).
+  QWidget* area() const { return area_.data(); }
 
-  // "name = {json}" of one property update.
-  static std::string LineOf(int32_t prop_id, const base::variant::Variant* value);
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Print(int32_t prop_id, const base::variant::Variant* value);
+  void OnShow(const base::variant::Variant* value);
 
-  std::shared_ptr<framework::StatefulViewModel> view_model_;
+  std::shared_ptr<ContributeQTWindowView> view_;
   std::function<void()> on_hidden_;
+  QPointer<QWidget> meeting_window_;
+  QPointer<QWidget> area_;
   bool shown_ = false;
-  std::vector<std::string> lines_;
-  std::unique_ptr<QObject> timers_ = std::make_unique<QObject>();
 };
 
 }  // namespace orvane_host

@@ -132,6 +132,11 @@ bool WaitingRoomOf(const Variant& meeting, ScenarioWaitingRoom* room, std::strin
     }
     room->admit_after_ms = admit.ToInt32();
   }
+  const Variant& rename = section.Get("rename");
+  if (!rename.IsNull()) {
+    if (!rename.IsBool()) return wrong("rename", "a boolean");
+    room->rename = rename.ToBool();
+  }
   const Variant& chat = section.Get("chat");
   if (!chat.IsNull()) {
     if (!chat.IsArray()) return wrong("chat", "a list");

@@ -33,6 +33,7 @@ struct ScenarioWaitingRoom {
   std::vector<ChatMessage> chat;
   std::string limit_notice;  // empty: none
   int32_t admit_after_ms = 3000;
+  bool rename = false;  // the participant may rename themselves while waiting
 };
 
 // One turn of a webinar's warm-up, after the previous one (or after the page started the

@@ -25,6 +25,8 @@
 #include "framework/module/navigator.h"
 #include "orvane/chat_utils.h"
 #include "orvane/webview_base_view.h"
+#include "orvane_common/utils/meeting_settings.h"
+#include "orvane_common/utils/member.h"
 #include "orvanesdk/storage_cache.h"
 #include "orvane/personalized_config_service.h"
 #include "orvane_common/utils/account.h"
@@ -580,6 +582,10 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
             state->room_mode =
                 meeting->kind == "waiting_room" ? kRoomModeWaitingRoom : kRoomModeMeeting;
           }
+          if (state->room_mode == kRoomModeWaitingRoom && meeting->waiting_room.rename) {
+            orvane_common::utils::member::SetWaitingUserRename(true);
+            orvane_common::utils::meetingsettings::SetAllowRenaming(true);
+          }
           for (const auto& [event, payload] : events) script->Fire(event, payload);
           if (state->room_mode == kRoomModeWaitingRoom) {
             PlayWaitingRoom(weak_script, chat, state, scenario, meeting);
@@ -678,8 +684,17 @@ void SimulatedHost::PlayWaitingRoom(std::weak_ptr<fm::HostModelScript> weak_sess
           auto chat = weak_chat.lock();
           if (!chat || !still_waiting()) return;
           Variant messages = Variant::MakeArray();
+          int index = 0;
           for (const auto& message : meeting->waiting_room.chat) {
-            messages.Append(Variant{{"nickname", message.nickname}, {"text", message.text}});
+            // A text message as the chat model carries it.
+            Variant text_element{{"text_elem_content", message.text}};
+            Variant elements = Variant::MakeArray();
+            elements.Append(text_element);
+            messages.Append(Variant{{"chat_type", 0},
+                                    {"local_msg_id", "sim-msg-" + std::to_string(++index)},
+                                    {"nickname", message.nickname},
+                                    {"text", message.text},
+                                    {"message_elem_array", elements}});
           }
           orvane::ChatUtils::SetMeetingSupportIM(true);
           orvane::ChatUtils::SetUnReadMsgCount(static_cast<uint32_t>(messages.Size()));

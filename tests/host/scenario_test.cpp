@@ -158,6 +158,7 @@ TEST(ScenarioTest, RejectsMalformedScenarios) {
       {R"({"meetings": [{"waiting_room": {"begin_time": "today"}}]})", "begin time a text"},
       {R"({"meetings": [{"waiting_room": {"host_status": 2}}]})", "host status unknown"},
       {R"({"meetings": [{"waiting_room": {"admit_after_ms": -5}}]})", "admission delay negative"},
+      {R"({"meetings": [{"waiting_room": {"rename": 1}}]})", "rename not a boolean"},
       {R"({"meetings": [{"waiting_room": {"chat": [{"nickname": "a"}]}}]})", "chat without text"},
       {R"({"meetings": [{"waiting_room": {"chat": {"a": 1}}}]})", "chat not a list"},
       {R"({"meetings": [{"kind": "webinar", "warmup": {"state": 1}}]})", "warmup not an array"},
