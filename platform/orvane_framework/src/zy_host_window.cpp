@@ -20,6 +20,7 @@
 #include "framework/module/navigator.h"
 #include "framework/observable.h"
 #include "zyui/ext/zy_module_runtime.h"
+#include "zyui/zy_native_extension.h"
 #include "zyui/zy_view.h"
 
 namespace zyui::ext {
@@ -70,7 +71,8 @@ const Node* SizedParent(const Node& node) {
 
 bool IsLeaf(const std::string& kind) {
   return kind == "Text" || kind == "Image" || kind == "TextButton" || kind == "NetworkImage" ||
-         kind == "Avatar" || kind == "Spacer" || kind == "CustomTagIcon";
+         kind == "Avatar" || kind == "Spacer" || kind == "CustomTagIcon" ||
+         kind == "NativeExtension";
 }
 
 // A picture clipped to a circle or rounded rectangle, optionally turned by an observable.
@@ -204,6 +206,9 @@ struct DeclarativeHostWindow::Impl {
   void Render();
   QWidget* RenderNode(Node* node);
   QWidget* RenderLeaf(Node* node);
+  // The native view of |node|, made once and kept across redraws.
+  QWidget* NativeHolderOf(Node* node);
+  std::map<Node*, QPointer<ZYQtAbstractView>> natives;
   void Decorate(QWidget* w, Node* node);
   std::function<void()> ClickOf(Node* node) {
     uint64_t at = generation;
@@ -213,8 +218,25 @@ struct DeclarativeHostWindow::Impl {
   }
 };
 
+QWidget* DeclarativeHostWindow::Impl::NativeHolderOf(Node* node) {
+  QPointer<ZYQtAbstractView>& holder = natives[node];
+  if (holder) return holder;
+  holder = new ZYQtAbstractView();
+  const std::string id = node->Get("native_view_id").ToString();
+  NativeView* native = ZYQtViewCustomizableFactory::Instance().Create(id, holder.data(), 0);
+  if (auto* extension = dynamic_cast<ZYQtNativeExtensionView*>(native)) {
+    ext::ViewModelDescriptor descriptor;
+    descriptor.params = node->Get("params");
+    extension->CreateNativeView(descriptor);
+  } else if (!native) {
+    BASE_LOG(base::log::kLevelWarning) << "zyui: no native view for " << id;
+  }
+  return holder;
+}
+
 QWidget* DeclarativeHostWindow::Impl::RenderLeaf(Node* node) {
   const std::string& kind = node->kind();
+  if (kind == "NativeExtension") return NativeHolderOf(node);
   int width = static_cast<int>(node->Get("width").ToDouble());
   int height = static_cast<int>(node->Get("height").ToDouble());
   if (kind == "Text") {
@@ -416,6 +438,10 @@ QWidget* DeclarativeHostWindow::Impl::RenderNode(Node* node) {
 void DeclarativeHostWindow::Impl::Render() {
   render_posted = false;
   if (!widget) return;
+  // Native views outlive the drawing they sit in.
+  for (auto& [node, holder] : natives) {
+    if (holder) holder->setParent(nullptr);
+  }
   delete content;
   content = nullptr;
   auto windows = root->FindAllByKind("Window");
@@ -466,11 +492,25 @@ DeclarativeHostWindow::DeclarativeHostWindow(const std::string& uri, const Varia
   impl_->ok = true;
 }
 
+DeclarativeHostWindow::DeclarativeHostWindow(const WidgetItem& widget_item, const Variant& params)
+    : impl_(std::make_unique<Impl>()) {
+  impl_->uri = widget_item.id;
+  impl_->widget = std::make_unique<HostWidget>();
+  impl_->root = std::make_unique<Node>("Root");
+  if (!widget_item.builder) return;
+  impl_->root->set_on_changed([impl = impl_.get()] { impl->Changed(); });
+  WidgetContext context{widget_item.id, params};
+  auto builder = widget_item.builder;
+  impl_->root->Build([&] { builder(context); });
+  impl_->ok = true;
+}
+
 DeclarativeHostWindow::~DeclarativeHostWindow() {
   impl_->destroying = true;
   impl_->widget->on_user_close = nullptr;
   // The tree first: its view model detaches while the window still exists.
   impl_->root.reset();
+  for (auto& [node, holder] : impl_->natives) delete holder.data();
   impl_->widget.reset();
 }
 

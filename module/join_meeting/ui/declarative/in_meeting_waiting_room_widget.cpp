@@ -1,12 +1,35 @@
 #include "ui/declarative/in_meeting_waiting_room_widget.h"
 
-#include "base/log/log.h"
+#include <memory>
+
 #include "runtime/module_entry.h"
+#include "ui/desktop/view/in_meeting_waiting_room_qt_view.h"
 
 namespace join_meeting {
 
+WaitingRoomNativeExtensionView::~WaitingRoomNativeExtensionView() = default;
+
+WaitingRoomNativeExtensionViewContext::~WaitingRoomNativeExtensionViewContext() = default;
+
+WaitingRoomNativeExtensionView* CreateWaitingRoomNativeExtensionView(
+    const base::variant::Variant& params, const WaitingRoomNativeExtensionModifier& modifier) {
+  auto* view = new WaitingRoomNativeExtensionView(
+      std::make_unique<WaitingRoomNativeExtensionViewContext>(), kWaitingRoomNativeExtensionId,
+      params, modifier, 0);
+  view->PerformCreate();
+  return view;
+}
+
 void ZYInMeetingWaitingRoom(const zyui::WidgetContext& context) {
-  BASE_LOG(base::log::kLevelDebug) << "waiting room widget " << context.widget_id;
+  const base::variant::Variant params = context.params;
+  zyui::ZYStatefulExtensionWidget(
+      context,
+      [params] {
+        // The native view fills the widget's area.
+        WaitingRoomNativeExtensionModifier modifier{zyui::FillModifierElement{zyui::ZYFill{2, 1.0}}};
+        CreateWaitingRoomNativeExtensionView(params, modifier);
+      },
+      zyui::ZYEnvironmentObject());
 }
 
 namespace {

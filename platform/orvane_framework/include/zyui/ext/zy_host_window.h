@@ -9,6 +9,7 @@ class QWidget;
 
 namespace zyui {
 class Node;
+struct WidgetItem;
 namespace ext {
 
 // A declarative page in a window of its own: the entry builds its tree with the push's
@@ -16,6 +17,8 @@ namespace ext {
 class DeclarativeHostWindow {
  public:
   DeclarativeHostWindow(const std::string& uri, const base::variant::Variant& params);
+  // A registered declarative widget in a window of its own (the host's containers).
+  DeclarativeHostWindow(const WidgetItem& widget, const base::variant::Variant& params);
   ~DeclarativeHostWindow();
   DeclarativeHostWindow(const DeclarativeHostWindow&) = delete;
   DeclarativeHostWindow& operator=(const DeclarativeHostWindow&) = delete;
