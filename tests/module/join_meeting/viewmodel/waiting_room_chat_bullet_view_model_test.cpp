@@ -11,7 +11,7 @@
 #include "framework/module/module_service.h"
 #include "orvane/chat_utils.h"
 #include "orvane_common/utils/sidebar.h"
-#include "support/fake_looper.h"
+#include "orvane_common/utils/timer.h"
 #include "support/scripted_host.h"
 #include "viewmodel/waiting_room_chat_bullet_view_model_ids.h"
 
@@ -84,7 +84,7 @@ class ChatBulletTest : public ::testing::Test {
     return ids;
   }
 
-  testing_support::FakeLooper looper_;
+  orvane_common::utils::timer::testing::ManualTimers looper_;
   testing_support::ScriptedHost host_;
   std::shared_ptr<WaitingRoomChatBulletViewModel> vm_;
   std::vector<Variant> shown_;
@@ -152,17 +152,17 @@ TEST_F(ChatBulletTest, ABatchIsPacedOnePerTickKeepingFiveAndTheTimerEndsWithTheQ
   EXPECT_EQ(ShownIds(), (std::vector<std::string>{"m1"}));
   EXPECT_EQ(vm_->queued_count(), 5u);
   EXPECT_TRUE(vm_->has_upcast_timer());
-  looper_.AdvanceBy(759);
+  looper_.Advance(759);
   EXPECT_EQ(shown_.size(), 1u);
-  looper_.AdvanceBy(1);
+  looper_.Advance(1);
   EXPECT_EQ(ShownIds(), (std::vector<std::string>{"m1", "m3"}));
-  looper_.AdvanceBy(760 * 3);
+  looper_.Advance(760 * 3);
   EXPECT_TRUE(vm_->has_upcast_timer());
-  looper_.AdvanceBy(760);
+  looper_.Advance(760);
   EXPECT_EQ(ShownIds(), (std::vector<std::string>{"m1", "m3", "m4", "m5", "m6", "m7"}));
   EXPECT_FALSE(vm_->has_upcast_timer());
   // No tick is left to show anything.
-  looper_.AdvanceBy(760 * 2);
+  looper_.Advance(760 * 2);
   EXPECT_EQ(shown_.size(), 6u);
 }
 
@@ -170,9 +170,9 @@ TEST_F(ChatBulletTest, AMessageDuringThePacingWaitsForTheNextTick) {
   Chat().Fire(fm::chat::Event::kUpdateUnreadMessage, Batch({TextMessage("a", "A", "1")}));
   Chat().Fire(fm::chat::Event::kUpdateUnreadMessage, Batch({TextMessage("b", "A", "2")}));
   EXPECT_EQ(ShownIds(), (std::vector<std::string>{"a"}));
-  looper_.AdvanceBy(760);
+  looper_.Advance(760);
   EXPECT_EQ(ShownIds(), (std::vector<std::string>{"a", "b"}));
-  looper_.AdvanceBy(760 * 2);
+  looper_.Advance(760 * 2);
   EXPECT_FALSE(vm_->has_upcast_timer());
   // Once the pacing ended, the next one shows at once again.
   Chat().Fire(fm::chat::Event::kUpdateUnreadMessage, Batch({TextMessage("c", "A", "3")}));
@@ -183,7 +183,7 @@ TEST_F(ChatBulletTest, TheSwitchOffConsumesRecordsSilently) {
   SetSwitch(false);
   Chat().Fire(fm::chat::Event::kUpdateUnreadMessage,
               Batch({TextMessage("a", "A", "1"), TextMessage("b", "A", "2")}));
-  looper_.AdvanceBy(760 * 3);
+  looper_.Advance(760 * 3);
   EXPECT_TRUE(shown_.empty());
   EXPECT_EQ(vm_->queued_count(), 0u);
   EXPECT_EQ(vm_->current_msg_id(), "b");
@@ -229,7 +229,7 @@ TEST_F(ChatBulletTest, RecallsHideTheCurrentBulletOrDropTheQueuedOne) {
   // Not a map, or no id: ignored.
   Chat().Fire(fm::chat::Event::kChatMessageRecalled, Variant("b"));
   Chat().Fire(fm::chat::Event::kChatMessageRecalled, Variant::MakeMap());
-  looper_.AdvanceBy(760);
+  looper_.Advance(760);
   EXPECT_EQ(ShownIds(), (std::vector<std::string>{"a", "c"}));
 }
 
