@@ -782,6 +782,7 @@ void InWaitingRoomView::OnContentWaitingWordingInfo(const Variant* value) {
 
 void InWaitingRoomView::UpdateWaitingWordingWidth(bool visible) {
   if (wording_label_ && visible) {
+    wording_label_->ensurePolished();
     const int w = QFontMetrics(wording_label_->font()).horizontalAdvance(wording_label_->text());
     center_width_ = is_zh_cn_ ? std::max(w, kDefaultCenterWidth)
                               : std::clamp(w, kDefaultCenterWidth, kMaxCenterWidth);
@@ -796,6 +797,7 @@ void InWaitingRoomView::UpdateTitleColumnWidth() {
   int w = 0;
   for (QFLabel* title : {start_time_title_, theme_title_, nickname_title_}) {
     if (title && !title->isHidden()) {
+      title->ensurePolished();
       w = std::max(w, QFontMetrics(title->font()).horizontalAdvance(title->text()));
     }
   }
@@ -806,6 +808,8 @@ void InWaitingRoomView::UpdateTitleColumnWidth() {
 
 void InWaitingRoomView::UpdateNicknameContent() {
   if (nickname_text_.isEmpty() || !nickname_content_ || nickname_content_->isHidden()) return;
+  nickname_content_->ensurePolished();
+  nickname_title_->ensurePolished();
   nickname_title_->adjustSize();
   const int avail = center_width_ - nickname_title_->width() - 53;
   const QString elided =
@@ -817,6 +821,9 @@ void InWaitingRoomView::UpdateNicknameContent() {
 
 void InWaitingRoomView::UpdateThemeContent() {
   if (theme_text_.isEmpty() || !theme_content_ || theme_content_->isHidden()) return;
+  // Measured with the fonts of the style sheets.
+  theme_content_->ensurePolished();
+  theme_title_->ensurePolished();
   theme_title_->adjustSize();
   const int avail = center_width_ - theme_title_->width() - 34;
   const int w = QFontMetrics(theme_content_->font()).horizontalAdvance(theme_text_) + 2;
