@@ -1,0 +1,59 @@
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "host/host_app.h"
+#include "support/scripted_host.h"
+
+namespace orvane_host {
+namespace {
+
+// The meeting window of the scenario's waiting-room meeting: the module's window fills its
+// contribution point, the chat bullet shows, and the admission takes the window away.
+TEST(WaitingRoomEndToEndTest, TheMeetingWindowCarriesTheWaitingRoomUntilTheAdmission) {
+  if (!QFileInfo::exists(DefaultModulePath())) GTEST_SKIP() << "module not built";
+  QTemporaryDir out;
+  ASSERT_TRUE(out.isValid());
+  HostOptions options;
+  options.module_path = DefaultModulePath();
+  options.scenario_path = DefaultScenarioPath();
+  options.open_uri = "orvane://page/inmeeting";
+  options.params = base::variant::Variant{{"meeting_code", "400400400"}};
+  options.screenshot = QDir(out.path()).filePath("waiting_room.png");
+  options.quit_after_ms = 5500;
+  testing_support::LogCapture log;
+  bool window_shown = false;
+  bool bullet_shown = false;
+  bool gone_after_admission = false;
+  int exit_code = -1;
+  {
+    HostApp app(options);
+    ASSERT_TRUE(app.Start());
+    QTimer::singleShot(2500, [&] {
+      QWidget* meeting = app.FindWindow("orvane://page/inmeeting");
+      QWidget* frame = meeting ? meeting->findChild<QWidget*>("WaittingRoomWnd") : nullptr;
+      window_shown = frame && frame->isVisible();
+      QWidget* bullet = frame ? frame->findChild<QWidget*>("WaitingRoomChatBulletWidget") : nullptr;
+      bullet_shown = bullet && bullet->isVisible();
+    });
+    QTimer::singleShot(5000, [&] {
+      QWidget* meeting = app.FindWindow("orvane://page/inmeeting");
+      gone_after_admission = !meeting || !meeting->findChild<QWidget*>("WaittingRoomWnd");
+    });
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
+    exit_code = QApplication::exec();
+  }
+  EXPECT_EQ(exit_code, kExitOk);
+  EXPECT_TRUE(window_shown);
+  EXPECT_TRUE(bullet_shown);
+  EXPECT_TRUE(gone_after_admission);
+  EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath("waiting_room.png")));
+}
+
+}  // namespace
+}  // namespace orvane_host
