@@ -113,7 +113,7 @@ QWidget* InWaitingRoomView::BuildFrame(QWidget* parent, Variant*) {
   BASE_LOG(base::log::kLevelDebug) << "BuildFrame, address: " << Address(this);
   if (in_waitingroom_wnd_) return in_waitingroom_wnd_;
 
-  // 1. The window; its resize keeps the backgrounds in place.
+  // The window; its resize keeps the backgrounds in place.
   in_waitingroom_wnd_ = new QFWidget(parent);
   std::weak_ptr<AppBaseView> weak = weak_from_this();
   in_waitingroom_wnd_->RegisterResizeCallback(this, [weak, this](const QSize& size) {
@@ -128,7 +128,7 @@ QWidget* InWaitingRoomView::BuildFrame(QWidget* parent, Variant*) {
   QssSetter setter(in_waitingroom_wnd_);
   setter.SetObjectName("WaittingRoomWnd").SetBackground("transparent").UseQss();
 
-  // 2-4. Gradient and pictures, beneath everything that follows.
+  // Gradient and pictures, beneath everything that follows.
   main_content_ = new QFWidget(in_waitingroom_wnd_);
   setter.Bind(main_content_)
       .SetObjectName("MainContent")
@@ -145,7 +145,6 @@ QWidget* InWaitingRoomView::BuildFrame(QWidget* parent, Variant*) {
   bg_right_label_->setScaledContents(true);
   bg_right_label_->setPixmap(OVQtUiUtil::GetHdpiImage(bg_left_label_, Image("bg_waiting_room_view")));
 
-  // 5-6.
   auto* window_layout = new QVBoxLayout(in_waitingroom_wnd_);
   window_layout->setSpacing(0);
   window_layout->setContentsMargins(0, 0, 0, 0);
@@ -157,7 +156,7 @@ QWidget* InWaitingRoomView::BuildFrame(QWidget* parent, Variant*) {
   main_layout_->setContentsMargins(0, 0, 0, 0);
   main_layout_->addStretch(0);
 
-  // 7. The advertisement column.
+  // The advertisement column.
   auto* ad_column = new QWidget(main_widget_);
   auto* ad_layout = new QVBoxLayout(ad_column);
   ad_layout->setSpacing(0);
@@ -174,11 +173,9 @@ QWidget* InWaitingRoomView::BuildFrame(QWidget* parent, Variant*) {
   extension_views_[kAdvertisementsExtensionId] = ad_container;
   main_layout_->addWidget(ad_column);
 
-  // 8.
   ad_spacer_ = new QSpacerItem(1, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
   main_layout_->addSpacerItem(ad_spacer_);
 
-  // 9-10.
   waiting_info_ = new QWidget(main_widget_);
   waiting_info_->setObjectName("waiting_info");
   auto* info_layout = new QVBoxLayout(waiting_info_);
@@ -197,7 +194,7 @@ QWidget* InWaitingRoomView::BuildFrame(QWidget* parent, Variant*) {
   center_layout->setSpacing(0);
   center_layout->setContentsMargins(0, 0, 0, 0);
 
-  // 11. The waiting wording.
+  // The waiting wording.
   title_panel_ = new QWidget(center_panel_);
   title_panel_->setObjectName("title_panel");
   QHBoxLayout* title_layout = RowLayout(title_panel_);
@@ -219,7 +216,7 @@ QWidget* InWaitingRoomView::BuildFrame(QWidget* parent, Variant*) {
   center_layout->addWidget(BuildInfoPanel(center_panel_));
   center_layout->addSpacing(24);
 
-  // 17. Where the chat bullets go.
+  // Where the chat bullets go.
   app_message_panel_ = new QWidget(center_panel_);
   app_message_panel_->setObjectName("ApplicationMessagePanel");
   auto* message_layout = new QHBoxLayout(app_message_panel_);
@@ -336,7 +333,7 @@ QWidget* InWaitingRoomView::BuildButtonBar(QWidget* parent) {
   promotion_btn_ = CreateToolButton(button_bar_, "PromotionBtnTextLabel");
   promotion_btn_->hide();
 
-  // 20. The drop-down arrow on the audio button.
+  // The drop-down arrow on the audio button.
   audio_menu_btn_ = new PopupMenuButton(audio_btn_);
   audio_menu_btn_->setIcon(QIcon(OVQtUiUtil::GetHdpiImage(audio_btn_, Image("waiting_room_btn_drop_up"))));
   audio_menu_btn_->setIconSize(QSize(16, 16));
@@ -357,7 +354,7 @@ QWidget* InWaitingRoomView::BuildButtonBar(QWidget* parent) {
   QObject::connect(audio_menu_btn_, &PopupMenuButton::MenuItemClicked, this,
                    [this](int) { SendAction(kActionDisconnectAudio); });
 
-  // 21. The separator column.
+  // The separator column.
   auto* separator = new QWidget(button_bar_);
   separator->setFixedSize(1, 71);
   QssSetter separator_setter(separator);
