@@ -49,6 +49,8 @@ class ScriptedWaitingRoom
 class ItemView : public AppQTView {
  public:
   explicit ItemView(bool native) : native_(native) {}
+  // An item the window never placed keeps a window of its own until then.
+  ~ItemView() override { Dispose(); }
   bool IsNativeView() const override { return native_; }
 
  protected:
