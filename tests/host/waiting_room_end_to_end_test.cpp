@@ -3,18 +3,21 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QMenu>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "host/host_app.h"
+#include "widget_kit/popup_menu_button.h"
 #include "support/scripted_host.h"
 
 namespace orvane_host {
 namespace {
 
 // The meeting window of the scenario's waiting-room meeting: the module's window fills its
-// contribution point, the chat bullet shows, and the admission takes the window away.
+// contribution point, the chat bullet shows, the audio menu opens, and the admission takes
+// the window away.
 TEST(WaitingRoomEndToEndTest, TheMeetingWindowCarriesTheWaitingRoomUntilTheAdmission) {
   if (!QFileInfo::exists(DefaultModulePath())) GTEST_SKIP() << "module not built";
   QTemporaryDir out;
@@ -30,6 +33,7 @@ TEST(WaitingRoomEndToEndTest, TheMeetingWindowCarriesTheWaitingRoomUntilTheAdmis
   bool window_shown = false;
   bool bullet_shown = false;
   bool gone_after_admission = false;
+  bool menu_opened = false;
   int exit_code = -1;
   {
     HostApp app(options);
@@ -40,6 +44,13 @@ TEST(WaitingRoomEndToEndTest, TheMeetingWindowCarriesTheWaitingRoomUntilTheAdmis
       window_shown = frame && frame->isVisible();
       QWidget* bullet = frame ? frame->findChild<QWidget*>("WaitingRoomChatBulletWidget") : nullptr;
       bullet_shown = bullet && bullet->isVisible();
+      // The audio drop-down opens its menu when clicked.
+      auto* arrow = frame ? frame->findChild<PopupMenuButton*>() : nullptr;
+      if (arrow && arrow->isVisible()) {
+        arrow->click();
+        menu_opened = arrow->IsMenuVisible();
+        arrow->GetMenuController()->menu()->close();
+      }
     });
     QTimer::singleShot(5000, [&] {
       QWidget* meeting = app.FindWindow("orvane://page/inmeeting");
@@ -51,6 +62,7 @@ TEST(WaitingRoomEndToEndTest, TheMeetingWindowCarriesTheWaitingRoomUntilTheAdmis
   EXPECT_EQ(exit_code, kExitOk);
   EXPECT_TRUE(window_shown);
   EXPECT_TRUE(bullet_shown);
+  EXPECT_TRUE(menu_opened);
   EXPECT_TRUE(gone_after_admission);
   EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath("waiting_room.png")));
 }
