@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "base/log/log.h"
-#include "module/join_meeting/viewmodel/join_meeting_pages.h"
 #include "module/join_meeting/viewmodel/waiting_room_view_model_ids.h"
+#include "orvane/module_extension.h"
 #include "widget_kit/app_views.h"
 #include "widget_kit/ui_module_loader.h"
 
@@ -21,9 +21,16 @@ HostWaitingRoom::HostWaitingRoom(framework::module::IModuleRuntime* runtime,
                                  QWidget* meeting_window, std::function<void()> on_hidden)
     : on_hidden_(std::move(on_hidden)), meeting_window_(meeting_window) {
   auto factory = DesktopUIModuleLoader::FindExtensionViewFactory(kContributesId, kExtensionId);
+  // The extension names the view model its view is bound to.
+  auto* extensions = runtime ? runtime->GetExtensionProvider() : nullptr;
+  extension_ = extensions ? std::dynamic_pointer_cast<orvane::ModuleExtension>(
+                                extensions->BuildExtension({kExtensionId, Variant()}))
+                          : nullptr;
+  if (extension_) extension_->Init();
   auto* provider = runtime ? runtime->GetViewModelProvider() : nullptr;
-  auto view_model =
-      provider ? provider->BuildViewModel(join_meeting::kWaitingRoomViewModelType) : nullptr;
+  auto view_model = provider && extension_
+                        ? provider->BuildViewModel(extension_->GetViewModelType())
+                        : nullptr;
   view_ = factory ? std::dynamic_pointer_cast<ContributeQTWindowView>(factory()) : nullptr;
   if (!view_ || !view_model || !meeting_window) {
     BASE_LOG(base::log::kLevelWarning) << "meeting window: the module has no waiting room";
@@ -54,6 +61,7 @@ HostWaitingRoom::~HostWaitingRoom() {
     view_->Dispose();
     view_.reset();
   }
+  if (extension_) extension_->Uninit();
   delete area_.data();
 }
 

@@ -12,12 +12,16 @@
 
 class ContributeQTWindowView;
 
+namespace orvane {
+class ModuleExtension;
+}
+
 namespace orvane_host {
 
 // The meeting window's contribution point "contributes:app.inmeeting_top" while the
 // participant waits: the module's waiting-room window, made by the extension-view factory
-// the module registered, bound to the waiting room's view model and laid over the whole
-// meeting window. Tells its owner when the view model hides the waiting room (admission).
+// the module registered, bound to the view model its extension names and laid over the
+// whole meeting window. Tells its owner when the view model hides the waiting room (admission).
 class HostWaitingRoom : public QObject {
  public:
   static constexpr const char kContributesId[] = "contributes:app.inmeeting_top";
@@ -42,6 +46,7 @@ class HostWaitingRoom : public QObject {
  private:
   void OnShow(const base::variant::Variant* value);
 
+  std::shared_ptr<orvane::ModuleExtension> extension_;
   std::shared_ptr<ContributeQTWindowView> view_;
   std::function<void()> on_hidden_;
   QPointer<QWidget> meeting_window_;
