@@ -3,8 +3,7 @@
 #include "framework/module/module_service.h"
 #include "runtime/in_meeting_extensions.h"
 #include "runtime/join_meeting_module_runtime.h"
-#include "runtime/join_meeting_view_model_builder.h"
-#include "viewmodel/unsubscribe_priority_events.h"
+#include "viewmodel/join_meeting_pages.h"
 
 namespace join_meeting {
 
@@ -38,10 +37,9 @@ int32_t InMeetingTopOperationWaitingRoomExtension::GetViewModelType() {
 }
 
 void InMeetingTopOperationWaitingRoomExtension::OnInit() {
-  framework::ModelProviderBaseImpl* provider = AppRuntimeModelProvider();
-  if (!provider) return;
+  if (!fm::HasAppRuntimeModelProvider()) return;
   subscriptions_.Clear();
-  if (auto model = provider->ModelOf(fm::kMeetingSessionModelId)) {
+  if (auto model = fm::AppRuntimeModelOf(fm::kMeetingSessionModelId)) {
     subscriptions_.Subscribe(
         model, session::Event::kJoinMeetingComplete,
         [this](Variant* payload) { OnEventJoinMeetingComplete(payload); }, FROM_HERE);

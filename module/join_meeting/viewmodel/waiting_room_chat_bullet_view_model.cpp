@@ -11,8 +11,7 @@
 #include "orvane/chat_utils.h"
 #include "orvane_common/utils/analytics.h"
 #include "orvane_common/utils/sidebar.h"
-#include "runtime/config_switch.h"
-#include "viewmodel/unsubscribe_priority_events.h"
+#include "model/config_switch.h"
 #include "viewmodel/waiting_room_chat_bullet_view_model_ids.h"
 #include "viewmodel/waiting_room_view_model_internal.h"
 
@@ -51,7 +50,7 @@ WaitingRoomChatBulletViewModel::~WaitingRoomChatBulletViewModel() {
 void WaitingRoomChatBulletViewModel::OnViewAttached(const Variant* params) {
   StatefulViewModel::OnViewAttached(params);
   subscriptions_.Clear();
-  if (auto model = AppRuntimeModelOf(fm::kChatModelId)) {
+  if (auto model = fm::AppRuntimeModelOf(fm::kChatModelId)) {
     RecordSubscribe(model, this);
     subscriptions_.Subscribe(
         model, fm::chat::Event::kChatMessageRecalled,

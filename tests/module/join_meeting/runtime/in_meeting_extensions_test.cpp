@@ -8,7 +8,7 @@
 #include "framework/module/app_model_ids.h"
 #include "framework/module/module_service.h"
 #include "runtime/join_meeting_module_runtime.h"
-#include "runtime/join_meeting_view_model_builder.h"
+#include "viewmodel/join_meeting_pages.h"
 #include "support/scripted_host.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "base/log/log.h"
 #include "runtime/join_meeting_module_runtime.h"
-#include "runtime/join_meeting_view_model_builder.h"
+#include "viewmodel/join_meeting_pages.h"
 #include "ui/desktop/view/in_waiting_room_view.h"
 #include "zyui/zy_native_extension.h"
 

@@ -12,7 +12,7 @@
 
 #include "base/log/log.h"
 #include "runtime/join_meeting_module_runtime.h"
-#include "runtime/join_meeting_view_model_builder.h"
+#include "viewmodel/join_meeting_pages.h"
 #include "ui/desktop/view/waiting_room_chat_bullet_view.h"
 #include "ui/desktop/view/waiting_room_view_point_label.h"
 #include "viewmodel/waiting_room_view_model_ids.h"
