@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QMenu>
@@ -24,7 +27,18 @@ TEST(WaitingRoomEndToEndTest, TheMeetingWindowCarriesTheWaitingRoomUntilTheAdmis
   ASSERT_TRUE(out.isValid());
   HostOptions options;
   options.module_path = DefaultModulePath();
-  options.scenario_path = DefaultScenarioPath();
+  // The default scenario with the new audio button, whose drop-down opens the audio menu.
+  QFile file(DefaultScenarioPath());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QJsonObject scenario = QJsonDocument::fromJson(file.readAll()).object();
+  QJsonObject switches = scenario["switches"].toObject();
+  switches["inmeeting/waiting_room_audio_btn_new_ui_switch"] = true;
+  scenario["switches"] = switches;
+  QFile copy(QDir(out.path()).filePath("scenario.json"));
+  ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+  copy.write(QJsonDocument(scenario).toJson());
+  copy.close();
+  options.scenario_path = copy.fileName();
   options.open_uri = "orvane://page/inmeeting";
   options.params = base::variant::Variant{{"meeting_code", "400400400"}};
   options.screenshot = QDir(out.path()).filePath("waiting_room.png");
