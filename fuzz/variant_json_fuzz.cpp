@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ORVANE_FUZZ_CHECK(*reparsed == *parsed, "JSON round trip keeps the value");
   ORVANE_FUZZ_CHECK(base::json::VariantToJson(*reparsed) == json, "JSON text is stable");
 
-  // Copies, moves and self-assignment keep the value; writing a copy leaves the original.
+  // Copies, moves and self-assignment keep the value; writing a copy leaves its source alone.
   Variant copy = *parsed;
   ORVANE_FUZZ_CHECK(copy == *parsed, "copy equals");
   Variant& alias = copy;

@@ -19,7 +19,7 @@ Clock SetClockForTesting(Clock clock);
 using SteadyTimePoint = std::chrono::steady_clock::time_point;
 SteadyTimePoint SteadyNow();
 using SteadyClock = std::function<SteadyTimePoint()>;
-// Replaces the steady clock (empty: the real one) and answers the previous one. For tests.
+// Replaces the steady clock (empty: the system clock) and answers the previous one. For tests.
 SteadyClock SetSteadyClockForTesting(SteadyClock clock);
 
 // Local calendar fields of |seconds_since_epoch|, with tm_year the full calendar year
