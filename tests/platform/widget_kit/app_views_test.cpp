@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ui_flush.h"
 #include "framework/controller.h"
 #include "widget_kit/title_bar.h"
 
@@ -29,13 +30,6 @@ using base::variant::Variant;
 constexpr int32_t kTitleProp = 1;
 
 // Runs posted events and the deletions they leave behind.
-void Flush() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
-
 class RecordingViewModel : public framework::StatefulViewModel {
  public:
   explicit RecordingViewModel(std::vector<std::string>* events) : events_(events) {}
@@ -132,7 +126,7 @@ class AppViewsTest : public ::testing::Test {
   void TearDown() override {
     if (view) view->Dispose();
     view.reset();
-    Flush();
+    testing_support::FlushUi();
   }
   void BuildView() {
     auto params = std::make_unique<Variant>(Variant{{"meeting_id", "123"}, {"count", 2}});
@@ -186,7 +180,7 @@ TEST_F(AppViewsTest, CloseHidesNowAndDisposesOnceTheWindowIsGone) {
     EXPECT_FALSE(view->IsDisposed());
     EXPECT_EQ(vm->detached, 0);
 
-    Flush();
+    testing_support::FlushUi();
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(view->frame(), nullptr);
     EXPECT_TRUE(view->IsDisposed());
@@ -210,7 +204,7 @@ TEST_F(AppViewsTest, CloseButtonAsksTheViewFirst) {
     view->Show();
     QPointer<QWidget> window = view->frame();
     QTest::mouseClick(view->dialog()->GetTitleBar()->GetCloseButton(), Qt::LeftButton);
-    Flush();
+    testing_support::FlushUi();
     EXPECT_EQ(window.isNull(), answer);
     EXPECT_EQ(view->IsDisposed(), answer);
     EXPECT_EQ(vm->detached, answer ? 1 : 0);
@@ -269,7 +263,7 @@ TEST_F(AppViewsTest, DisposeRunsOnceHowEverItIsReached) {
     ASSERT_FALSE(window.isNull());  // deleted later, never synchronously
     EXPECT_FALSE(window->isVisible());
 
-    Flush();
+    testing_support::FlushUi();
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(vm->detached, 1);
     // A disposed view does not come back to life.
@@ -302,7 +296,7 @@ TEST_F(AppViewsTest, DisposeBeforeActivationEnds) {
   EXPECT_EQ(view, nullptr);
   EXPECT_EQ(events, (std::vector<std::string>{"BuildFrame", "OnNewParams", "OnViewAttached",
                                               "OnDeactivate", "OnViewDetached", "OnDispose"}));
-  Flush();
+  testing_support::FlushUi();
 }
 
 TEST_F(AppViewsTest, BoundPropertiesReachTheViewUntilDisposed) {
@@ -330,7 +324,7 @@ TEST_F(AppViewsTest, DisposeWhileTheViewIsBeingDestroyed) {
   ASSERT_FALSE(window.isNull());
   EXPECT_FALSE(window->isVisible());
 
-  Flush();  // the window goes away without reaching the dead view
+  testing_support::FlushUi();  // the window goes away without reaching the dead view
   EXPECT_TRUE(window.isNull());
   EXPECT_EQ(vm->detached, 1);
 }
@@ -344,7 +338,7 @@ TEST_F(AppViewsTest, ReleasedViewTakesItsWindowAlong) {
   EXPECT_EQ(vm->BindingCount(), 0u);
   ASSERT_FALSE(window.isNull());
   window->close();
-  Flush();
+  testing_support::FlushUi();
   EXPECT_TRUE(window.isNull());
   EXPECT_EQ(vm->detached, 0);  // the destructor deactivates nothing
 }
@@ -355,7 +349,7 @@ TEST_F(AppViewsTest, ViewWithoutViewModelBuildsAndDisposes) {
   BuildView();
   EXPECT_EQ(events, (std::vector<std::string>{"BuildFrame", "OnActivate"}));
   view->Close();
-  Flush();
+  testing_support::FlushUi();
   EXPECT_TRUE(view->IsDisposed());
   EXPECT_EQ(view->frame(), nullptr);
 }
@@ -374,7 +368,7 @@ TEST_F(AppViewsTest, BlockingDoModalReturnsOnceTheWindowCloses) {
   BuildView();
   QTimer::singleShot(0, [v = view] { v->Close(); });
   view->DoModal(true, Qt::WindowModal);
-  Flush();
+  testing_support::FlushUi();
   EXPECT_TRUE(view->IsDisposed());
   EXPECT_EQ(view->frame(), nullptr);
 }
@@ -398,7 +392,7 @@ TEST_F(AppViewsTest, ToastShowsOverTheFrameAndGoesAway) {
   EXPECT_LE(std::abs(toast->geometry().center().x() - view->frame()->rect().center().x()), 1);
   EXPECT_LE(std::abs(toast->geometry().center().y() - view->frame()->rect().center().y()), 1);
   QPointer<QLabel> guard = toast;
-  Flush();
+  testing_support::FlushUi();
   EXPECT_TRUE(guard.isNull());
 }
 

@@ -15,17 +15,11 @@
 #include <memory>
 #include <vector>
 
+#include "support/ui_flush.h"
 #include "widget_kit/theme.h"
 #include "widget_kit/title_bar.h"
 
 namespace {
-
-void Flush() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
 
 class RecordingDelegate : public BaseDialogDelegate {
  public:
@@ -146,7 +140,7 @@ TEST(BaseDialogTest, DestructionIsReportedToTheDelegate) {
   QPointer<BaseDialog> orphan = new BaseDialog(nullptr, nullptr);
   orphan->ShowWithAutoRelease();
   EXPECT_TRUE(orphan->close());
-  Flush();
+  testing_support::FlushUi();
   EXPECT_TRUE(orphan.isNull());
 }
 
@@ -157,7 +151,7 @@ TEST(BaseDialogTest, CloseAtNextEventLoopWaitsForTheLoop) {
   ASSERT_TRUE(dialog.isVisible());
   dialog.CloseAtNextEventLoop();
   EXPECT_TRUE(dialog.isVisible());
-  Flush();
+  testing_support::FlushUi();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(delegate.asked.size(), 1u);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ui_flush.h"
 #include "base/log/log.h"
 #include "base/variant/variant.h"
 #include "framework/controller.h"
@@ -22,13 +23,6 @@ namespace {
 using base::variant::Variant;
 
 constexpr char kPageUri[] = "kit-test://page_with_window";
-
-void Flush() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
 
 class PlainWindowView : public AppQTWindowView {
  protected:
@@ -54,7 +48,7 @@ TEST(LiveViewRegistryTest, AnActivatedViewIsFoundByItsIdUntilItIsReleased) {
 
   const size_t before = LiveViewRegistry::size();
   view.reset();
-  Flush();
+  testing_support::FlushUi();
   EXPECT_EQ(LiveViewRegistry::Find(id), nullptr);
   EXPECT_EQ(LiveViewRegistry::size(), before - 1);
   EXPECT_EQ(view_model->context()->view_id(), 0u);
@@ -68,7 +62,7 @@ TEST(LiveViewRegistryTest, AnActivatedViewIsFoundByItsIdUntilItIsReleased) {
   bare.reset();
   EXPECT_EQ(LiveViewRegistry::Find(bare_id), nullptr);
   other.reset();
-  Flush();
+  testing_support::FlushUi();
 }
 
 struct WindowController : framework::Controller {

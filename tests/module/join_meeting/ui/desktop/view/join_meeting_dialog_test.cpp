@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "support/ui_flush.h"
 #include "base/variant/variant.h"
 #include "orvane_common/utils/schedule.h"
 #include "ui/desktop/view/qf_history_list_widget.h"
@@ -46,13 +47,6 @@ Variant Items(int n) {
   return items;
 }
 
-void Flush() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
-
 class JoinMeetingDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -63,7 +57,7 @@ class JoinMeetingDialogTest : public ::testing::Test {
   }
   void TearDown() override {
     dialog_.reset();
-    Flush();
+    testing_support::FlushUi();
   }
 
   QLineEdit* code_line() { return dialog_->meeting_code_edit()->GetLineEdit(); }
@@ -281,7 +275,7 @@ TEST_F(JoinMeetingDialogTest, TheDownArrowOpensThroughTheOwnerAndClosesByItself)
   QTest::mouseClick(arrow(), Qt::LeftButton);
   EXPECT_EQ(asks.count(), 1);
   EXPECT_EQ(dialog_->history_list(), nullptr);
-  Flush();
+  testing_support::FlushUi();
   EXPECT_TRUE(popup.isNull());
   dialog_->InitHistoryList(nullptr);
   EXPECT_EQ(dialog_->history_list(), nullptr);

@@ -16,10 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "support/ui_flush.h"
 #include "base/variant/variant.h"
 #include "framework/controller.h"
 #include "framework/view_model.h"
 #include "support/scripted_host.h"
+#include "support/scripted_view_model.h"
 #include "ui/desktop/view/join_meeting_dialog.h"
 #include "ui/desktop/view/qf_history_list_widget.h"
 #include "viewmodel/join_meeting_pages.h"
@@ -34,53 +36,11 @@
 namespace {
 
 using base::variant::Variant;
+using testing_support::ScriptedViewModel;
 using join_meeting::JoinMeetingDialog;
 using join_meeting::JoinMeetingQTView;
 using testing_support::RecordingPresenter;
 namespace ids = join_meeting::join_page;
-
-void Flush() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
-
-// A view model the test scripts: it records every action and answers the ones the test
-// asks it to, in place, as the real one would.
-class ScriptedViewModel : public framework::StatefulViewModel {
- public:
-  struct Action {
-    int32_t id;
-    bool has_param;
-    Variant param;
-  };
-
-  void HandleAction(int32_t id, const Variant* param) override {
-    actions.push_back({id, param != nullptr, param ? *param : Variant()});
-    auto it = answers.find(id);
-    if (it != answers.end() && param) it->second(*AnswerInPlace(param));
-    if (on_action) on_action(id);
-  }
-
-  std::vector<Action> Of(int32_t id) const {
-    std::vector<Action> found;
-    for (const Action& action : actions) {
-      if (action.id == id) found.push_back(action);
-    }
-    return found;
-  }
-  size_t Count(int32_t id) const { return Of(id).size(); }
-  std::vector<int32_t> Ids() const {
-    std::vector<int32_t> list;
-    for (const Action& action : actions) list.push_back(action.id);
-    return list;
-  }
-
-  std::vector<Action> actions;
-  std::map<int32_t, std::function<void(Variant&)>> answers;
-  std::function<void(int32_t)> on_action;
-};
 
 // Reaches the frame builder, as a second page request with the window still open would.
 class TestableJoinView : public JoinMeetingQTView {
@@ -100,7 +60,7 @@ class JoinViewTest : public ::testing::Test {
 
   void TearDown() override {
     view_.reset();
-    Flush();
+    testing_support::FlushUi();
   }
 
   JoinMeetingDialog* dialog() const { return view_->dialog(); }
@@ -565,7 +525,7 @@ TEST_F(JoinViewTest, ThePasswordDialogFollowsItsMap) {
   QPointer<PasswordInputDialog> closing(password);
   vm_->SetPropValue(ids::kPropPasswordDialog, PasswordMap(false));
   EXPECT_EQ(view_->password_dialog(), nullptr);
-  Flush();
+  testing_support::FlushUi();
   EXPECT_TRUE(closing.isNull());
   EXPECT_NE(dialog(), nullptr) << "the join dialog stays";
 }
@@ -602,7 +562,7 @@ TEST_F(JoinViewTest, ADestroyedPasswordDialogIsForgottenAndOutlivingTheViewIsSaf
   QPointer<PasswordInputDialog> password(view_->password_dialog());
   ASSERT_FALSE(password.isNull());
   view_.reset();
-  Flush();
+  testing_support::FlushUi();
   EXPECT_TRUE(password.isNull()) << "gone with the join dialog";
 }
 
@@ -617,7 +577,7 @@ TEST_F(JoinViewTest, AHiddenPasswordDialogForgetsTheViewBeforeItCloses) {
   ASSERT_FALSE(closing.isNull());
   EXPECT_EQ(closing->delegate(), nullptr);
   view_.reset();
-  Flush();
+  testing_support::FlushUi();
   EXPECT_TRUE(closing.isNull());
 }
 
@@ -625,7 +585,7 @@ TEST_F(JoinViewTest, ADestroyedJoinDialogEndsTheView) {
   Open();
   delete dialog();
   EXPECT_EQ(view_->dialog(), nullptr);
-  Flush();
+  testing_support::FlushUi();
   EXPECT_TRUE(view_->IsDisposed());
   // Nothing reaches a dialog that is gone.
   vm_->SetStatefulData(ids::StateNumber(ids::PageState::kJoining), nullptr);
@@ -643,7 +603,7 @@ TEST_F(JoinViewTest, ACallbackAfterTheViewIsGoneOnlyLogsSelfIsReleased) {
   callback(&value, nullptr);
   EXPECT_EQ(handled, 1);
   view_.reset();
-  Flush();
+  testing_support::FlushUi();
   host_.log().Clear();
   callback(&value, nullptr);
   EXPECT_EQ(handled, 1);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "module/join_meeting/viewmodel/join_view_model_fixture.h"
+#include "support/ui_flush.h"
 #include "ui/desktop/view/join_meeting_dialog.h"
 #include "ui/desktop/view/join_meeting_qt_view.h"
 #include "widget_kit/meeting_code_edit.h"
@@ -21,13 +22,6 @@ namespace {
 
 using join_meeting::JoinMeetingDialog;
 using join_meeting::JoinMeetingQTView;
-
-void Flush() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
 
 class JoinPageEndToEndTest : public JoinViewModelTest {
  protected:
@@ -53,7 +47,7 @@ class JoinPageEndToEndTest : public JoinViewModelTest {
 
   void TearDown() override {
     view_.reset();
-    Flush();
+    testing_support::FlushUi();
     JoinViewModelTest::TearDown();
   }
 
@@ -71,7 +65,7 @@ class JoinPageEndToEndTest : public JoinViewModelTest {
               code);
     FireToPage(fm::kPreMeetingModelId, PreMeetingEvent::kQueryMeetingItemByCodeComplete,
                Map({{"result", 0}, {"meeting_item", item}}));
-    Flush();
+    testing_support::FlushUi();
   }
 
   static Variant Item(const std::string& code, bool need_password) {
@@ -117,7 +111,7 @@ TEST_F(JoinPageEndToEndTest, AMeetingWithAPasswordOpensThePasswordDialogAndJoins
   ASSERT_TRUE(view_->password_dialog()->confirm_button()->isEnabled());
   now_ms_ += 1000;
   QTest::mouseClick(view_->password_dialog()->confirm_button(), Qt::LeftButton);
-  Flush();
+  testing_support::FlushUi();
   const auto joins = Host(fm::kMeetingSessionModelId).CallsOf(SessionCmd::kJoinMeeting);
   ASSERT_EQ(joins.size(), 1u);
   EXPECT_EQ(joins[0].input.GetString("password"), "2468");

@@ -15,11 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "support/ui_flush.h"
 #include "base/variant/variant.h"
 #include "framework/controller.h"
 #include "framework/module/navigator.h"
 #include "framework/view_model.h"
 #include "support/scripted_host.h"
+#include "support/scripted_view_model.h"
 #include "ui/desktop/view/select_join_mode_qt_controller.h"
 #include "ui/desktop/view/select_join_mode_qt_dialog.h"
 #include "ui/desktop/view/select_join_mode_qt_dialog_card.h"
@@ -29,19 +31,13 @@
 namespace {
 
 using base::variant::Variant;
+using testing_support::ScriptedViewModel;
 using join_meeting::SelectJoinModeQtDialog;
 using join_meeting::SelectJoinModeQtDialogCard;
 using join_meeting::SelectJoinModeQtView;
 namespace mode = join_meeting::select_join_mode;
 
 constexpr char kRequesterUri[] = "orvane://page/test/select_join_mode_requester";
-
-void Flush() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
 
 Variant Map(std::initializer_list<std::pair<const std::string, Variant>> items) {
   Variant map = Variant::MakeMap();
@@ -65,20 +61,6 @@ Variant UiData(bool beside_disabled, const std::string& cancel = "Cancel") {
               {mode::kUiCancelTitle, cancel},
               {mode::kUiActions, actions}});
 }
-
-// Records what the view sends; the test publishes the properties itself.
-class ScriptedViewModel : public framework::StatefulViewModel {
- public:
-  struct Action {
-    int32_t id;
-    bool has_param;
-    Variant param;
-  };
-  void HandleAction(int32_t id, const Variant* param) override {
-    actions.push_back({id, param != nullptr, param ? *param : Variant()});
-  }
-  std::vector<Action> actions;
-};
 
 class TestableView : public SelectJoinModeQtView {
  public:
@@ -106,7 +88,7 @@ class SelectJoinModeViewTest : public ::testing::Test {
   }
   void TearDown() override {
     view_.reset();
-    Flush();
+    testing_support::FlushUi();
   }
 
   SelectJoinModeQtDialog* dialog() const { return view_->dialog(); }
@@ -265,7 +247,7 @@ TEST_F(SelectJoinModeViewTest, ALongCancelTextLeavesTheTitleNoRoomWithoutWarning
   EXPECT_GT(short_width, 0);
   EXPECT_LT(short_width, 356);
   Publish(UiData(false, std::string(200, 'W')));
-  Flush();
+  testing_support::FlushUi();
   qInstallMessageHandler(previous);
   messages = nullptr;
   EXPECT_EQ(dialog()->title_label()->width(), 0);
@@ -309,7 +291,7 @@ TEST_F(SelectJoinModeViewTest, TheParentIsTheRequestersWindow) {
     gone->Build({}, std::make_unique<Variant>(Variant::MakeMap()));
     gone_id = gone->view_id();
   }
-  Flush();
+  testing_support::FlushUi();
 
   struct ParentCase {
     const char* name;
@@ -342,7 +324,7 @@ TEST_F(SelectJoinModeViewTest, TheParentIsTheRequestersWindow) {
     EXPECT_EQ(view->dialog(), nullptr);
   }
   live.reset();
-  Flush();
+  testing_support::FlushUi();
   framework::IocContainer<framework::Controller>::IocUnregister(kRequesterUri);
 }
 
@@ -355,7 +337,7 @@ TEST_F(SelectJoinModeViewTest, ADialogDestroyedByQtIsBuiltAnewOnTheNextShow) {
   EXPECT_EQ(controller.CallWithResult("get_qt_window_handle", nullptr), nullptr);
 
   delete first.data();
-  Flush();
+  testing_support::FlushUi();
   auto gone = controller.CallWithResult("get_qt_window", nullptr);
   ASSERT_NE(gone, nullptr);
   EXPECT_EQ(gone->ToPointer(), nullptr);
@@ -367,7 +349,7 @@ TEST_F(SelectJoinModeViewTest, ADialogDestroyedByQtIsBuiltAnewOnTheNextShow) {
   controller.Call("hide", nullptr);
   EXPECT_FALSE(static_cast<QWidget*>(again->ToPointer())->isVisible());
   controller.Call("close", nullptr);
-  Flush();
+  testing_support::FlushUi();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ui_flush.h"
 #include "base/variant/variant.h"
 #include "framework/module/app_model_ids.h"
 #include "support/scripted_host.h"
@@ -33,13 +34,6 @@ namespace page = join_meeting::user_change_name_page;
 using base::variant::Variant;
 using join_meeting::UserChangeNameDialog;
 using join_meeting::UsernameHistoryListWidget;
-
-void Flush() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
 
 Variant Names(int count) {
   Variant names = Variant::MakeArray();
@@ -74,7 +68,7 @@ class UserChangeNameDialogTest : public ::testing::Test {
   }
   void TearDown() override {
     delete dialog_.data();
-    Flush();
+    testing_support::FlushUi();
   }
   QLineEdit* line() const { return dialog_->input_edit()->GetLineEdit(); }
   QAbstractButton* arrow() const { return dialog_->input_edit()->GetArrowDownButton(); }
@@ -232,7 +226,7 @@ class UserChangeNameViewTest : public ::testing::Test {
   }
   void TearDown() override {
     view_.reset();
-    Flush();
+    testing_support::FlushUi();
   }
   UserChangeNameDialog* dialog() const { return view_->dialog(); }
 
@@ -269,7 +263,7 @@ TEST_F(UserChangeNameViewTest, APickedNameFillsTheInputAndOkRenames) {
 TEST_F(UserChangeNameViewTest, ClosingTheDialogDisposesTheView) {
   QPointer<UserChangeNameDialog> dialog = view_->dialog();
   dialog->close();
-  Flush();
+  testing_support::FlushUi();
   EXPECT_TRUE(dialog.isNull());
   EXPECT_TRUE(view_->IsDisposed());
   EXPECT_FALSE(vm_->IsViewAttached());

@@ -12,31 +12,27 @@
 #include <string>
 #include <vector>
 
+#include "support/ui_flush.h"
 #include "base/json/json.h"
 #include "base/variant/variant.h"
 #include "framework/controller.h"
 #include "framework/view_model.h"
 #include "support/recording_web_engine.h"
 #include "support/scripted_host.h"
+#include "support/scripted_view_model.h"
 #include "ui/desktop/view/web_warmup_media_view.h"
 #include "viewmodel/warmup_media_view_model_ids.h"
 
 namespace {
 
 using base::variant::Variant;
+using testing_support::ScriptedViewModel;
 using join_meeting::WarmupMediaQTView;
 using test_support::RecordingWebEngine;
 namespace ids = join_meeting::warmup_page;
 
 constexpr char kJoinPageUri[] = "orvane://page/premeeting/join";
 constexpr char kPlugin[] = "WarmupMediaPlugin";
-
-void Flush() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
 
 Variant Map(std::initializer_list<std::pair<const std::string, Variant>> items) {
   Variant map = Variant::MakeMap();
@@ -68,26 +64,6 @@ Variant Playlist() {
   list.Append(item);
   return list;
 }
-
-class ScriptedViewModel : public framework::StatefulViewModel {
- public:
-  struct Action {
-    int32_t id;
-    bool has_param;
-    Variant param;
-  };
-  void HandleAction(int32_t id, const Variant* param) override {
-    actions.push_back({id, param != nullptr, param ? *param : Variant()});
-  }
-  void OnViewDetached() override { ++detached; }
-  std::vector<int32_t> Ids() const {
-    std::vector<int32_t> result;
-    for (const Action& action : actions) result.push_back(action.id);
-    return result;
-  }
-  std::vector<Action> actions;
-  int detached = 0;
-};
 
 class TestableView : public WarmupMediaQTView {
  public:
@@ -131,7 +107,7 @@ class WarmupViewTest : public ::testing::Test {
   void TearDown() override {
     if (view_) view_->Dispose();
     view_.reset();
-    Flush();
+    testing_support::FlushUi();
   }
   void Publish(int32_t id, const Variant& value) { vm_->SetPropValue(id, value); }
   RecordingWebEngine* Engine() const { return engines_.last(); }
@@ -284,7 +260,7 @@ TEST_F(WarmupViewTest, DisposePropertyAndTitleBarCloseDisposeOnce) {
     }
     EXPECT_TRUE(view_->IsDisposed());
     EXPECT_EQ(vm_->detached, 1);
-    Flush();
+    testing_support::FlushUi();
     EXPECT_TRUE(dialog.isNull());
     // Later updates reach nothing.
     Publish(ids::kPropUiData, UiData());
@@ -362,7 +338,7 @@ TEST_F(WarmupViewTest, PlayerToPictureRemovesThePlayerAndShowsThePicture) {
     EXPECT_TRUE(player.expired());
     // Hidden at once, gone on the next turn: it no longer covers the picture.
     EXPECT_TRUE(container.isNull() || container->isHidden());
-    Flush();
+    testing_support::FlushUi();
     EXPECT_TRUE(container.isNull());
     EXPECT_FALSE(view_->image_label()->isHidden());
     EXPECT_FALSE(view_->full_screen_btn()->isHidden());
