@@ -86,6 +86,12 @@ void JoinViewModel::OnNewParams(const Variant* params) {
   analytics::LogEventWithProperty("e#join_meeting#all#exposure", "from_cx", from_cx);
 }
 
+bool JoinViewModel::IsMapPayload(const Variant* payload, const char* refusal) {
+  if (payload && payload->IsMap()) return true;
+  BASE_LOG(base::log::kLevelError) << refusal;
+  return false;
+}
+
 template <class Handler>
 framework::EventHandler JoinViewModel::Bind(Handler handler) {
   // Detach removes every subscription; the guard also covers a page that is destroyed

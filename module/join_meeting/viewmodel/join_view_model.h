@@ -112,6 +112,9 @@ class JoinViewModel : public orvane::AuthorizeViewModelT<framework::StatefulView
   bool PrioritySubscribe(const std::shared_ptr<framework::Model>& model, int32_t event,
                          int32_t priority, framework::PriorityEventHandler handler);
   void PublishInitialData();
+  // True for a map payload; otherwise logs |refusal| at level 1. A handler that reads keys
+  // must not act on the defaults that a payload of another kind reads as.
+  static bool IsMapPayload(const Variant* payload, const char* refusal);
   template <class Handler>
   framework::EventHandler Bind(Handler handler);
   template <class Handler>

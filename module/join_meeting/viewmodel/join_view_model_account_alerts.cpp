@@ -39,10 +39,7 @@ std::string Lib(uint32_t id) { return orvane_common::utils::GetLocalizedString(i
 }  // namespace
 
 void JoinViewModel::OnEventCheckMeetingInvitedMemberOnly(const Variant* params) {
-  if (!params) {
-    BASE_LOG(base::log::kLevelError) << "null params";
-    return;
-  }
+  if (!IsMapPayload(params, "invited member only payload is not a map, ignore")) return;
   BASE_LOG(base::log::kLevelDebug) << "check meeting invited member only complete, result: "
                                    << params->ToLogString();
   const bool can_join = params->GetBool("can_join_waiting_room");
@@ -104,8 +101,9 @@ void JoinViewModel::ShowInvitedMemberOnlyJoinWaitingRoomAndSwitchAccountAlert(co
 }
 
 void JoinViewModel::OnEventCheckMeetingEnterpriseOnly(const Variant* params) {
+  if (!IsMapPayload(params, "enterprise only payload is not a map, ignore")) return;
   analytics::LogEvent("mainpage_enterpriseonlylayer_null_null_null_null_explore");
-  const Variant payload = params ? *params : Variant::MakeMap();
+  const Variant payload = *params;
   const bool can_join = payload.GetBool("can_join_waiting_room");
   const bool same_corp = payload.GetBool("is_exist_same_corp_account");
   if (can_join && !same_corp) {

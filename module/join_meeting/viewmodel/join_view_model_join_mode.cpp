@@ -121,8 +121,10 @@ void JoinViewModel::DoShowSelectJoinMode(const Variant& choice) {
 }
 
 void JoinViewModel::OnEventShowSelectJoinMode(const Variant* params) {
-  if (!params || !params->IsMap()) {
-    BASE_LOG(base::log::kLevelError) << "params is illegal";
+  if (!IsMapPayload(params, "params is illegal")) return;
+  // A request without its meeting would open the choice for meeting 0.
+  if (params->GetUint64("meeting_id", 0) == 0) {
+    BASE_LOG(base::log::kLevelError) << "select join mode without a meeting, ignore";
     return;
   }
   std::weak_ptr<JoinViewModel> weak = WeakSelf<JoinViewModel>();

@@ -100,10 +100,7 @@ void JoinViewModel::HandleQueryMeetingItemByCode(const Variant* code) {
 }
 
 void JoinViewModel::OnEventQueryMeetingItemByCodeComplete(const Variant* params) {
-  if (!params || !params->IsMap()) {
-    BASE_LOG(base::log::kLevelError) << "query meeting complete without params";
-    return;
-  }
+  if (!IsMapPayload(params, "query meeting complete payload is not a map, ignore")) return;
   int32_t result = ResultOf(*params);
   analytics::LogEventWithProperty("join_view_query_meeting_info_complete", "result",
                                   std::to_string(result));

@@ -105,7 +105,8 @@ void JoinViewModel::DoHandlePrerequisiteChecked(const Variant* response) {
 }
 
 void JoinViewModel::OnEventOnQuerySecurityVerifyAlertResComplete(const Variant* params) {
-  const Variant& payload = params ? *params : Variant::Null();
+  if (!IsMapPayload(params, "security verify answer is not a map, ignore")) return;
+  const Variant& payload = *params;
   const int32_t ret = payload.GetInt32("ret_code");
   if (ret != 0) {
     BASE_LOG(base::log::kLevelError) << "query failed : " << ret;

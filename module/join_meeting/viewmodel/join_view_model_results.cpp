@@ -34,10 +34,7 @@ int32_t JoinViewModel::ResultOf(const Variant& payload) {
 }
 
 void JoinViewModel::OnEventJoinMeetingComplete(const Variant* params) {
-  if (!params || !params->IsMap()) {
-    BASE_LOG(base::log::kLevelError) << "join complete payload is not a map, ignore";
-    return;
-  }
+  if (!IsMapPayload(params, "join complete payload is not a map, ignore")) return;
   // Copied: the common failure path adds its text, and the payload is the host's.
   Variant payload = *params;
   const int32_t result = ResultOf(payload);

@@ -64,10 +64,7 @@ void JoinViewModel::HandleGoInMeeting(const Variant* param) {
 }
 
 void JoinViewModel::OnEventSelfMoveToWarmupMedia(const Variant* params) {
-  if (!params || !params->IsMap()) {
-    BASE_LOG(base::log::kLevelError) << "[webinar warmup] payload is not a map, ignore";
-    return;
-  }
+  if (!IsMapPayload(params, "[webinar warmup] payload is not a map, ignore")) return;
   const Variant payload = *params;
   // The warm-up page owns the join from here: the join page may start the next one.
   join_handed_to_warmup_ = true;

@@ -46,6 +46,8 @@ void SetState(JoinViewModel& page, PageState state, Variant data) {
 
 void JoinViewModel::OnEventCheckGuestIdentityResult(Variant* params, bool& handled) {
   handled = false;
+  // The payload becomes the join's input: anything but a map would be sent as it came.
+  if (!IsMapPayload(params, "guest identity payload is not a map, ignore")) return;
   if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
     session->SyncCall(SessionCmd::kJoinPageNotice, nullptr, nullptr);
   }
@@ -139,17 +141,15 @@ void JoinViewModel::OnEventIgnoreRealNameVerify(const Variant* params) {
 void JoinViewModel::OnPriorityEventJoinMeetingSecondaryVerify(Variant* params, bool& handled) {
   BASE_LOG(base::log::kLevelDebug) << "join meeting secondary verify";
   handled = false;
+  if (!IsMapPayload(params, "secondary verify payload is not a map, ignore")) return;
   BackToIdle();
   DisposeLoading(nullptr);
   if (join_password_dialog_ui_.GetBool("dialog_visible", false)) {
     ShowPasswordDialog(false, false, true);
   }
-  if (params) {
-    params->Set("target_scheme", kJoinPageUri);
-    params->Set("application_modal", true);
-  }
-  orvane_common::utils::account::OnAccountRiskVerify(params ? *params : Variant(), context(),
-                                                     true);
+  params->Set("target_scheme", kJoinPageUri);
+  params->Set("application_modal", true);
+  orvane_common::utils::account::OnAccountRiskVerify(*params, context(), true);
 }
 
 void JoinViewModel::OnPriorityEventJoinMeetingSecondaryVerifyComplete(Variant* params,

@@ -44,6 +44,8 @@ class HostModelScript {
   // Delivers to one subscriber alone (the later answer of a P2P call).
   virtual base::variant::Variant FireTo(SubscriberId subscriber, int32_t event,
                                         base::variant::Variant payload = {}) = 0;
+  // Delivers no payload at all (a null pointer) to every subscriber, as a host may.
+  virtual void FireWithoutPayload(int32_t event) = 0;
 
  protected:
   bool Answer(int32_t cmd, const base::variant::Variant* in, base::variant::Variant* out,
@@ -77,6 +79,7 @@ class HostModelT : public ModelBase, public HostModelScript {
     this->PublishTo(subscriber, event, &payload);
     return payload;
   }
+  void FireWithoutPayload(int32_t event) override { this->Publish(event, nullptr); }
 
  private:
   int32_t model_id_;
