@@ -108,6 +108,16 @@ void JoinViewModel::OnEventQueryMeetingItemByCodeComplete(const Variant* params)
     BASE_LOG(base::log::kLevelWarning) << "query meeting complete with no lookup under way";
     return;
   }
+  // An answer naming another call is an older lookup's (cancelled since), even for the same
+  // code. Without a call id of this lookup, or of the answer, only the code can match.
+  const Variant* call_id = params->Find("call_id");
+  if (call_id && query_call_id_ != 0 &&
+      !(call_id->IsInteger() && call_id->ToUint64() == query_call_id_)) {
+    BASE_LOG(base::log::kLevelWarning) << "query meeting complete for call "
+                                       << call_id->ToLogString() << ", querying call "
+                                       << query_call_id_ << ", ignore";
+    return;
+  }
   // The host's payload is shared with its other subscribers: work on a copy.
   Variant response = *params;
   const Variant& item = params->Get("meeting_item");

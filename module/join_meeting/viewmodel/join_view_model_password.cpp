@@ -61,9 +61,9 @@ void JoinViewModel::ShowPasswordDialog(bool is_password_error, bool loading, boo
   ui.Set("is_password_error", is_password_error);
   if (const Variant* entry = join_params_->Find(kAutoRememberPasswordKey)) {
     ui.Set(kAutoRememberPasswordKey, *entry);
-    // A remembered password can be confirmed at once, but not while its join is loading:
-    // a second confirm would send a second join.
-    if (!loading && entry->GetUint32(kAutoRememberPasswordKey) == kRememberedPassword) {
+    // A remembered password can be confirmed at once, also while its join loads: a second
+    // confirm is refused by the join road, not by the button.
+    if (entry->GetUint32(kAutoRememberPasswordKey) == kRememberedPassword) {
       ui.Set("dialog_positive_enable", true);
     }
   }

@@ -238,6 +238,33 @@ TEST_F(JoinViewModelLookupTest, AStaleAnswerDoesNotReplaceTheMeetingAJoinUses) {
   EXPECT_EQ(delivered, payload);
 }
 
+// Mend: an answer naming another call is an older lookup's, even for the code asked; only the
+// call under way (or an answer without a call id) is taken.
+TEST_F(JoinViewModelLookupTest, AnAnswerOfAnotherCallIsIgnored) {
+  Join("100100100");  // call 1
+  in_flight_ = true;
+  Join("200200200");  // call 2
+  Join("100100100");  // call 3
+  states_.states.clear();
+  for (const Variant& other :
+       {Variant(uint64_t{1}), Variant(uint64_t{2}), Variant("3"), Variant(int64_t{-3})}) {
+    SCOPED_TRACE(other.ToLogString());
+    host_.log().Clear();
+    Variant answer = Found(Item("100100100", 1001));
+    answer.Set("call_id", other);
+    Answer(answer);
+    EXPECT_TRUE(states_.states.empty());
+    EXPECT_EQ(vm_->cached_query_meeting_response(), nullptr);
+    EXPECT_FALSE(vm_->join_params().HasKey("meeting_id"));
+    EXPECT_TRUE(host_.log().Contains(3, "querying call 3, ignore"));
+  }
+  Variant answer = Found(Item("100100100", 1001));
+  answer.Set("call_id", 3);
+  Answer(answer);
+  EXPECT_EQ(states_.Numbers(),
+            std::vector<int32_t>{page::StateNumber(page::PageState::kMeetingChecked)});
+}
+
 TEST_F(JoinViewModelLookupTest, FailedLookupsBecomeTextsAndStates) {
   struct Case {
     int32_t result;

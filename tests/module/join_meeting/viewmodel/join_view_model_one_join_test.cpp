@@ -62,6 +62,20 @@ TEST_F(JoinOneJoinTest, ASecondActionWhileTheJoinIsUnderWayIsRefused) {
   EXPECT_EQ(LookupCount(), lookups + 1);
 }
 
+// A remembered password keeps confirm enabled while its join loads: the second confirm is
+// refused by the view model, not by the button.
+TEST_F(JoinOneJoinTest, ARememberedPasswordsSecondConfirmSendsNoSecondJoin) {
+  orvane_common::utils::RememberMeetingPassword(2002, "2468");
+  const Variant item = WithPassword();
+  Find(item);
+  JoinWithPassword(ViewJoin(item, "2468"));
+  ASSERT_TRUE(Dialog().GetBool("dialog_loading_visible"));
+  EXPECT_TRUE(Dialog().GetBool("dialog_positive_enable"));
+  JoinWithPassword(ViewJoin(item, "2468"));
+  EXPECT_EQ(JoinCommands().size(), 1u);
+  EXPECT_TRUE(host_.log().Contains(base::log::kLevelWarning, "join with password refused"));
+}
+
 // Mend: the same lookup answer delivered twice, or with no lookup under way, counts once.
 TEST_F(JoinOneJoinTest, ALookupAnswerCountsOnce) {
   AnswerLookup(Plain());

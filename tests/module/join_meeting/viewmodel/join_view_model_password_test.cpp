@@ -72,7 +72,7 @@ TEST_F(JoinViewModelPasswordTest, DialogFlagsFollowWhereTheRoadIs) {
       {"asked", asked, false, false, true, false, false, false},
       {"asked, remembered", asked, true, true, true, false, false, false},
       {"joining", joining, false, false, false, true, false, false},
-      {"joining, remembered", joining, true, false, false, true, false, false},
+      {"joining, remembered", joining, true, true, false, true, false, false},
       {"re-opened after a stop", reopened, false, true, true, false, false, false},
       {"wrong password typed", wrong_typed, false, false, true, false, true, true},
       {"wrong password typed, remembered", wrong_typed, true, true, true, false, true, true},
