@@ -17,6 +17,17 @@ void FakeLooper::PostDelayedTask(base::threading::Task task, int delay_ms) {
   tasks_.push_back({now_ms_ + std::max(0, delay_ms), next_order_++, std::move(task)});
 }
 
+bool FakeLooper::RunNext() {
+  auto next = std::min_element(tasks_.begin(), tasks_.end(), [](const auto& a, const auto& b) {
+    return a.due_ms != b.due_ms ? a.due_ms < b.due_ms : a.order < b.order;
+  });
+  if (next == tasks_.end() || next->due_ms > now_ms_) return false;
+  base::threading::Task task = std::move(next->task);
+  tasks_.erase(next);
+  task();
+  return true;
+}
+
 void FakeLooper::AdvanceBy(int64_t ms) {
   const int64_t until = now_ms_ + std::max<int64_t>(0, ms);
   for (;;) {

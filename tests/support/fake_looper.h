@@ -26,6 +26,8 @@ class FakeLooper : public base::threading::Looper {
   void AdvanceBy(int64_t ms);
   // Runs what is due now (posted tasks and zero delays).
   void RunDue() { AdvanceBy(0); }
+  // Runs the first task due now alone, not the tasks it posts; false when none is due.
+  bool RunNext();
   size_t PendingCount() const { return tasks_.size(); }
   int64_t now_ms() const { return now_ms_; }
 

@@ -215,6 +215,47 @@ TEST_F(JoinAccountAlertsTest, TheSwitchAccountClick) {
   }
 }
 
+// The same-corp alert's neutral button goes on into the waiting room with the cached answer.
+TEST_F(JoinAccountAlertsTest, TheSameCorpAlertGoesOnWithTheCachedAnswer) {
+  ASSERT_NE(vm_->cached_query_meeting_response(), nullptr);
+  const Variant cached = *vm_->cached_query_meeting_response();
+  Enterprise(true, true);
+  const auto* alert = host_.presenter().LastAlert();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->options.title, Loc(0xB28E6EBF));
+  EXPECT_EQ(alert->options.content, Loc(0x90B80319));
+  EXPECT_EQ(alert->options.positive_text, Lib(0x4ADF6191));
+  EXPECT_EQ(alert->options.neutral_text, Lib(0x47528D56));
+  EXPECT_EQ(alert->options.negative_text, Lib(0x70FEC6DF));
+  EXPECT_TRUE(alert->options.top_most);
+  states_.states.clear();
+  host_.presenter().PressLast(framework::kAlertButtonNeutral);
+  EXPECT_EQ(Reports("e#set_limit_waiting_room_toast#enter_waiting_room#click"), 1u);
+  ASSERT_EQ(states_.Numbers(),
+            std::vector<int32_t>{page::StateNumber(page::PageState::kMeetingChecked)});
+  EXPECT_EQ(states_.states[0].data, cached);
+  EXPECT_TRUE(Host(fm::kPreMeetingModelId).CallsOf(PreMeetingCmd::kSwitchAccountAndJoin).empty());
+  EXPECT_TRUE(login::SwitchAccountRequests().empty());
+}
+
+// A meeting found by its personal code alone answered no code: the switch goes on without
+// the host's switch-and-join.
+TEST_F(JoinAccountAlertsTest, ASwitchWithoutAnAnsweredCodeSendsNoSwitchAndJoin) {
+  Press("8881234567");
+  AnswerLookup(MeetingItem("", 6116, {{"pmi_code", "8881234567"}}));
+  ASSERT_TRUE(vm_->response_meeting_code().empty());
+  for (bool can_join : {true, false}) {
+    SCOPED_TRACE(can_join);
+    ClearRecords();
+    Enterprise(can_join, true);
+    host_.presenter().PressLast(framework::kAlertButtonPositive);
+    EXPECT_TRUE(
+        Host(fm::kPreMeetingModelId).CallsOf(PreMeetingCmd::kSwitchAccountAndJoin).empty());
+    EXPECT_EQ(login::SwitchAccountRequests().size(), 1u);
+    login::ClearSwitchAccountRequests();
+  }
+}
+
 TEST_F(JoinAccountAlertsTest, GoingOnWithoutALookupOnlyLogs) {
   auto fresh = std::make_shared<JoinViewModelProbe>();
   fresh->AttachView(nullptr);

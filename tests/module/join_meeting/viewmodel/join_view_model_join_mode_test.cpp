@@ -90,6 +90,24 @@ TEST_F(JoinModeTest, ThePageOpensOnlyForAnAccountElsewhereThatHasNotChosen) {
   }
 }
 
+// Any join result but a wrong password forgets the choice: the next join asks again.
+TEST_F(JoinModeTest, AnyResultButAWrongPasswordForgetsTheChoice) {
+  for (int32_t result : {0, 5025, 9005, 13444}) {
+    SCOPED_TRACE(result);
+    Restart();
+    Variant item = FindWith(Multi(true, 1u, true));
+    JoinWithPassword(ViewJoin(item));
+    Choose(Map({{"join_meeting_type", 2}}));
+    ASSERT_EQ(JoinCommands().size(), 1u);
+    JoinComplete(result);
+    vm_->BackToIdle();
+    ClearRecords();
+    JoinWithPassword(ViewJoin(item));
+    EXPECT_EQ(ModePushes().size(), 1u);
+    EXPECT_TRUE(JoinCommands().empty());
+  }
+}
+
 TEST_F(JoinModeTest, ThePageParametersCarryTheReasonOnlyWhenTheModeIsBarred) {
   struct Case {
     const char* name;

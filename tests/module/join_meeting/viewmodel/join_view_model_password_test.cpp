@@ -290,6 +290,34 @@ TEST_F(JoinViewModelPasswordTest, JoinResultsCloseTheDialogExceptAWrongPassword)
   }
 }
 
+// A lookup answered while the dialog is open: a failure or a meeting that cannot be joined
+// closes it; a meeting in state 5 goes on with the dialog open.
+TEST_F(JoinViewModelPasswordTest, ALookupAnswerClosesTheOpenDialogUnlessTheMeetingGoesOn) {
+  struct Case {
+    const char* name;
+    int32_t result;
+    int32_t meeting_state;
+    bool stays_open;
+  };
+  const Case cases[] = {
+      {"lookup failed", 1, 2, false},        {"wrong code", 9001, 2, false},
+      {"meeting state 1", 0, 1, false},      {"meeting state 3", 0, 3, false},
+      {"meeting state 7", 0, 7, false},      {"meeting state 5", 0, 5, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Find(PasswordMeeting());
+    ASSERT_TRUE(Dialog().GetBool("dialog_visible"));
+    Press("300300300");
+    FireToPage(fm::kPreMeetingModelId, PreMeetingEvent::kQueryMeetingItemByCodeComplete,
+               Map({{"result", c.result},
+                    {"meeting_item", MeetingItem("300300300", 3003, {{"state", c.meeting_state}})}}));
+    EXPECT_EQ(Dialog().GetBool("dialog_visible"), c.stays_open);
+  }
+}
+
 TEST_F(JoinViewModelPasswordTest, ARemoteConfigUpdateRepublishesTheFilter) {
   orvane_common::utils::meetingpassword::SetMeetingPasswordEnLetterSwitch(true);
   Host(fm::kRemoteConfigModelId).Fire(RemoteConfigEvent::kRemoteConfigUpdate, Map({}));

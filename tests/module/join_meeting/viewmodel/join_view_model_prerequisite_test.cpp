@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "module/join_meeting/viewmodel/join_view_model_road_fixture.h"
+#include "support/fake_looper.h"
 
 namespace join_view_model_test {
 namespace {
@@ -342,6 +343,63 @@ TEST_F(JoinViewModelPrerequisiteTest, APreviewThatFailsOrOutlivesThePageChangesN
                                              Map({{"continue_join", true}})));
   ScriptedHost::ProcessEvents();
   EXPECT_TRUE(states_.states.empty());
+}
+
+// The second pass of the checks is a task of its own, posted once the preview's answer has
+// been taken.
+TEST_F(JoinViewModelPrerequisiteTest, TheSecondPassAfterThePreviewIsATaskOfItsOwn) {
+  testing_support::FakeLooper looper;
+  Variant item = MeetingItem("100100100", 1001, {{"is_virtual_background_preview", true}});
+  Find(item);
+  ASSERT_TRUE(host_.navigator().CompletePush(join_meeting::kVirtualBgPreviewUri,
+                                             Map({{"continue_join", true}})));
+  ASSERT_EQ(looper.PendingCount(), 1u);
+  ASSERT_TRUE(looper.RunNext());  // the answer
+  EXPECT_TRUE(host_.log().Contains(6, "[VBG PREVIEW] continue join meeting."));
+  EXPECT_EQ(vm_->join_params().GetInt32("join_from"), 39);
+  EXPECT_TRUE(states_.states.empty());
+  ASSERT_EQ(looper.PendingCount(), 1u);
+  ASSERT_TRUE(looper.RunNext());  // the second pass
+  EXPECT_EQ(states_.Numbers(),
+            std::vector<int32_t>{page::StateNumber(page::PageState::kMeetingChecked)});
+  EXPECT_EQ(looper.PendingCount(), 0u);
+}
+
+// A detach forgets the page's origin, the preview's devices and the click that began the
+// lookup: the page attached again joins from 4 with the devices of its own payload.
+TEST_F(JoinViewModelPrerequisiteTest, ADetachForgetsTheOriginThePreviewDevicesAndTheClick) {
+  const Variant origin = Map({{"join_from", 7}});
+  vm_->OnNewParams(&origin);
+  Find(MeetingItem("100100100", 1001, {{"is_virtual_background_preview", true}}));
+  ASSERT_TRUE(host_.navigator().CompletePush(
+      join_meeting::kVirtualBgPreviewUri,
+      Map({{"continue_join", true},
+           {"use_button_states_from_virtual_preview", true},
+           {"new_button_states", Map({{"camera_on", true}, {"mic_on", false}})}})));
+  ScriptedHost::ProcessEvents();
+  ASSERT_EQ(states_.Numbers(),
+            std::vector<int32_t>{page::StateNumber(page::PageState::kMeetingChecked)});
+  // A lookup begun by a click is under way when the view goes.
+  Press("200200200");
+  vm_->DetachView();
+  Attach();
+  ClearRecords();
+
+  // The lookup's answer is no longer the click's: the limit check does not take it.
+  orvane_common::utils::join::SetMeetingItemLimitClaimsJoin(true);
+  const Variant plain = MeetingItem("200200200", 2002);
+  AnswerLookup(plain);
+  EXPECT_EQ(states_.Numbers(),
+            std::vector<int32_t>{page::StateNumber(page::PageState::kMeetingChecked)});
+  orvane_common::utils::join::SetMeetingItemLimitClaimsJoin(false);
+
+  Find(plain);
+  JoinWithPassword(ViewJoin(plain));  // camera off, microphone on
+  auto joins = JoinCommands();
+  ASSERT_EQ(joins.size(), 1u);
+  EXPECT_EQ(joins[0].GetInt32("join_from"), 4);
+  EXPECT_FALSE(joins[0].GetBool("camera_on", true));
+  EXPECT_TRUE(joins[0].GetBool("mic_on", false));
 }
 
 TEST_F(JoinViewModelPrerequisiteTest, ChecksRunInTheirOrderUpToThePasswordDialog) {

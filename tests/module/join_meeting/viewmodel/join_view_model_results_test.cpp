@@ -50,6 +50,14 @@ class JoinResultsTest : public JoinRoadTest {
   std::optional<framework::AlertOptions> last_open_;
 };
 
+// How an alert the page itself builds looks: its type, buttons and layer.
+struct AlertLook {
+  int32_t type = 0;
+  std::string positive;
+  std::string negative;  // empty: no negative button
+  bool top_most = false;
+};
+
 struct ResultCase {
   const char* name;
   int32_t result;
@@ -59,44 +67,53 @@ struct ResultCase {
   std::string alert_title;      // empty: no alert
   std::string alert_content;    // checked when an alert is expected
   bool answer_resets = false;   // closing the alert sends the page back to idle
+  std::optional<AlertLook> look;  // checked for the alerts the page builds itself
 };
 
 const std::string kDefault777 = "loc:0x20BD6FB0|err_code=777";
 
 std::vector<ResultCase> ResultCases() {
   return {
-      {"Joined", 0, "", {}, "", "", "", false},
-      {"Notice", 13408, "", {4}, "loc:0x20BD6FB0|err_code=13408", Loc(0x977900A9), Loc(0xF4B20135), false},
+      {"Joined", 0, "", {}, "", "", "", false, std::nullopt},
+      {"Notice", 13408, "", {4}, "loc:0x20BD6FB0|err_code=13408", Loc(0x977900A9), Loc(0xF4B20135), false,
+       AlertLook{0, Loc(0xFBB7BF59), Loc(0x833B933A)}},
       {"NeedPurchase", 13436, R"({"message":"buy more"})", {6}, "",
-       Lib(orvane::ShowCalyxMeetingJoinLimitAlertManager::kTextPurchaseTitle), "buy more", false},
+       Lib(orvane::ShowCalyxMeetingJoinLimitAlertManager::kTextPurchaseTitle), "buy more", false, std::nullopt},
       {"NotEnrolled", 22318, "enrol first", {6}, "", Lib(Manager::kTextNotEnrolledTitle),
-       "enrol first", false},
-      {"NotEnrolledWebinar", 22319, "", {6}, "", Lib(Manager::kTextNotEnrolledTitle), "", false},
+       "enrol first", false, std::nullopt},
+      {"NotEnrolledWebinar", 22319, "", {6}, "", Lib(Manager::kTextNotEnrolledTitle), "", false, std::nullopt},
       // Mend: the page resets itself too; a manager that never calls back cannot leave it
       // joining (the alert's own reset is a harmless second one).
       {"RoomFullResetsAndShowsItsAlert", 13409, "", {6}, "", Lib(Manager::kTextRoomFullTitle),
-       Lib(Manager::kTextRoomFull), true},
-      {"LockedIssued", 9005, "", {6}, "", Loc(0x7205D07B), Asset(0x8E754A8F), false},
-      {"ViolationResetsOnceAnswered", 13413, "rule text", {}, "", Loc(0xF625B601), "rule text", true},
-      {"ResetThenFail", 6005, "", {6, 4}, "loc:0x20BD6FB0|err_code=6005", "", "", false},
-      {"NoPermission", 9097, "", {6}, "", "", Lib(Manager::kTextNoPermission), false},
+       Lib(Manager::kTextRoomFull), true, std::nullopt},
+      {"LockedIssued", 9005, "", {6}, "", Loc(0x7205D07B), Asset(0x8E754A8F), false,
+       AlertLook{0, Loc(0xB71647D3), ""}},
+      {"ViolationResetsOnceAnswered", 13413, "rule text", {}, "", Loc(0xF625B601), "rule text", true,
+       AlertLook{2, Loc(0xFBB7BF59), ""}},
+      {"ResetThenFail", 6005, "", {6, 4}, "loc:0x20BD6FB0|err_code=6005", "", "", false, std::nullopt},
+      {"NoPermission", 9097, "", {6}, "", "", Lib(Manager::kTextNoPermission), false,
+       AlertLook{0, Lib(Manager::kTextAlertOk), "", true}},
       {"RiskyAccount", 13421, "risky text", {6}, "", Lib(orvane_common::utils::account::kTextRiskyTitle),
-       "risky text", false},
-      {"ExperienceEnd23000", 23000, "", {6}, "", Asset(0x54F830E3), Asset(0x7F218613), false},
-      {"ExperienceEnd23001", 23001, "", {6}, "", Asset(0x54F830E3), Asset(0x5A1EB8F7), false},
-      {"ExperienceEnd23007", 23007, "", {6}, "", Asset(0x54F830E3), Asset(0x7F218613), false},
-      {"ExperienceEnd23008", 23008, "", {6}, "", Asset(0x54F830E3), Asset(0x5A1EB8F7), false},
+       "risky text", false, std::nullopt},
+      {"ExperienceEnd23000", 23000, "", {6}, "", Asset(0x54F830E3), Asset(0x7F218613), false,
+       AlertLook{2, Loc(0x35108C28), ""}},
+      {"ExperienceEnd23001", 23001, "", {6}, "", Asset(0x54F830E3), Asset(0x5A1EB8F7), false,
+       AlertLook{2, Loc(0x35108C28), ""}},
+      {"ExperienceEnd23007", 23007, "", {6}, "", Asset(0x54F830E3), Asset(0x7F218613), false,
+       AlertLook{2, Loc(0x35108C28), ""}},
+      {"ExperienceEnd23008", 23008, "", {6}, "", Asset(0x54F830E3), Asset(0x5A1EB8F7), false,
+       AlertLook{2, Loc(0x35108C28), ""}},
       {"CommonTips", 13426, "server says no", {6}, "",
-       Lib(orvane_common::utils::join::kTextJoinFailedTitle), "server says no", false},
-      {"ResetOnly", 13444, "", {6}, "", "", "", false},
+       Lib(orvane_common::utils::join::kTextJoinFailedTitle), "server says no", false, std::nullopt},
+      {"ResetOnly", 13444, "", {6}, "", "", "", false, std::nullopt},
       {"CertifyNickname", 13449, "", {}, "", Lib(orvane_common::utils::join::kTextCertifyTitle),
-       Lib(orvane_common::utils::join::kTextCertifyContent), false},
-      {"SelectModeBadText", 13450, "{", {6}, "asset:0x875E8BBA|code=13450", "", "", false},
-      {"SelectModeNotAnObject", 13450, "[1,2]", {6}, "asset:0x875E8BBA|code=13450", "", "", false},
-      {"NetworkText", 5025, "", {4, 6}, Loc(0xCCF7AAD3), "", "", false},
-      {"UnknownCodeGetsTheFormattedText", 777, "", {4, 6}, kDefault777, "", "", false},
-      {"HostTextWins", 777, "host text", {4, 6}, "host text", "", "", false},
-      {"WrongPasswordStaysSilent", 13402, "", {4}, "", "", "", false},
+       Lib(orvane_common::utils::join::kTextCertifyContent), false, std::nullopt},
+      {"SelectModeBadText", 13450, "{", {6}, "asset:0x875E8BBA|code=13450", "", "", false, std::nullopt},
+      {"SelectModeNotAnObject", 13450, "[1,2]", {6}, "asset:0x875E8BBA|code=13450", "", "", false, std::nullopt},
+      {"NetworkText", 5025, "", {4, 6}, Loc(0xCCF7AAD3), "", "", false, std::nullopt},
+      {"UnknownCodeGetsTheFormattedText", 777, "", {4, 6}, kDefault777, "", "", false, std::nullopt},
+      {"HostTextWins", 777, "host text", {4, 6}, "host text", "", "", false, std::nullopt},
+      {"WrongPasswordStaysSilent", 13402, "", {4}, "", "", "", false, std::nullopt},
   };
 }
 
@@ -126,6 +143,12 @@ TEST_P(JoinResultRowTest, EachResultHasItsEffect) {
   ASSERT_NE(alert, nullptr);
   EXPECT_EQ(alert->title, row.alert_title);
   EXPECT_EQ(alert->content, row.alert_content);
+  if (row.look) {
+    EXPECT_EQ(alert->type, row.look->type);
+    EXPECT_EQ(alert->positive_text, row.look->positive);
+    EXPECT_EQ(alert->negative_text, row.look->negative);
+    EXPECT_EQ(alert->top_most, row.look->top_most);
+  }
   // The certified-nickname answer joins again (its own test).
   if (row.result == 13449) return;
   states_.states.clear();
@@ -156,7 +179,8 @@ TEST_F(JoinResultsTest, ALockedMeetingOfAnotherPageOnlyResets) {
 }
 
 TEST_F(JoinResultsTest, ACodeTheManagerClaimsStopsTheTable) {
-  for (int32_t code : {13444, 777, 9005}) {
+  // The manager is asked before the not-enrolled row and every row after it.
+  for (int32_t code : {22318, 22319, 13409, 13444, 777, 9005}) {
     SCOPED_TRACE(code);
     Manager::SetClaimedErrorCodes({code});
     IssueJoin();
@@ -168,11 +192,14 @@ TEST_F(JoinResultsTest, ACodeTheManagerClaimsStopsTheTable) {
     vm_->BackToIdle();
   }
   // Rows before the manager are not its to claim.
-  Manager::SetClaimedErrorCodes({13408});
+  Manager::SetClaimedErrorCodes({13408, 13436});
   IssueJoin();
   Complete(13408);
   EXPECT_EQ(states_.Numbers(),
             std::vector<int32_t>{page::StateNumber(page::PageState::kJoinFailed)});
+  IssueJoin();
+  Complete(13436, R"({"message":"buy more"})");
+  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)});
 }
 
 TEST_F(JoinResultsTest, AMissingResultIsAJoin) {

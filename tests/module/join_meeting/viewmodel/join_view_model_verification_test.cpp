@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -223,6 +224,80 @@ TEST_F(JoinVerificationTest, TheVerifiedJoinGoesOutOnceAuthorized) {
   // Once sent, a later authorization sends nothing again.
   vm_->OnAuthorizeStateUpdate(&authorized);
   EXPECT_EQ(JoinCommands().size(), 1u);
+}
+
+// Secondary verification while the dialog loads its join gives the dialog back to the user.
+TEST_F(JoinVerificationTest, SecondaryVerificationGivesTheLoadingDialogBack) {
+  const Variant item = MeetingItem("700700700", 7007, {{"need_auth", true}});
+  Find(item);
+  JoinWithPassword(ViewJoin(item, "1357"));
+  ASSERT_TRUE(Dialog().GetBool("dialog_loading_visible"));
+  ClearRecords();
+  Host(fm::kMeetingSessionModelId)
+      .Fire(SessionEvent::kJoinMeetingSecondaryVerify, Map({{"url", "u"}}));
+  const Variant& dialog = Dialog();
+  EXPECT_TRUE(dialog.GetBool("dialog_visible"));
+  EXPECT_FALSE(dialog.GetBool("dialog_loading_visible", true));
+  EXPECT_TRUE(dialog.GetBool("dialog_positive_enable"));
+  EXPECT_TRUE(dialog.GetBool("dialog_negative_enable"));
+  EXPECT_EQ(host_.presenter().dispose_loading_count(), 1u);
+  EXPECT_EQ(states_.Numbers(), std::vector<int32_t>{page::StateNumber(page::PageState::kIdle)});
+  EXPECT_EQ(account::OpenedRiskVerifications().size(), 1u);
+}
+
+// Each priority event reaches the page at its priority: after a subscriber one above it, and
+// before one of the same priority subscribed later; the page leaves the handled flag false,
+// so that one still gets the event.
+TEST_F(JoinVerificationTest, PriorityEventsTakeTheirPlaceAndLeaveTheEventToTheNext) {
+  struct Row {
+    const char* name;
+    int32_t model_id;
+    int32_t event;
+    int32_t priority;
+    Variant payload;
+    // Whether the page has handled the event, from what it left behind.
+    std::function<bool(const Variant& payload)> page_ran;
+  };
+  const Row rows[] = {
+      {"secondary verify", fm::kMeetingSessionModelId, SessionEvent::kJoinMeetingSecondaryVerify,
+       101, Map({{"url", "u"}}),
+       [](const Variant& payload) { return payload.HasKey("target_scheme"); }},
+      {"secondary verify complete", fm::kMeetingSessionModelId,
+       SessionEvent::kJoinMeetingSecondaryVerifyComplete, 101, Map({{"verifyCode", "c-1"}}),
+       [this](const Variant&) { return JoinCommands().size() == 1; }},
+      {"real-name notice", fm::kRealNameVerifyModelId, RealNameEvent::kCorpRealNameVerifyNotify, 3,
+       Notice(0, 7007, "700700700"),
+       [](const Variant& payload) { return payload.HasKey("subscriber_token"); }},
+      {"guest identity", fm::kIdentityModelId, IdentityEvent::kCheckGuestIdentityResult, 2,
+       Map({{"meeting_code", "700700700"}, {"nickname", "Guest"}}), [this](const Variant&) {
+         return Host(fm::kMeetingSessionModelId).CallCount(SessionCmd::kJoinPageNotice) == 1;
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Restart();
+    IssueJoin();
+    auto model = std::dynamic_pointer_cast<framework::PriorityModel>(Model(row.model_id));
+    ASSERT_NE(model, nullptr);
+    int above = 0;
+    int below = 0;
+    std::vector<std::string> order;
+    model->PrioritySubscribe(row.event, row.priority + 1, &above,
+                             [&](Variant* payload, bool& handled) {
+                               handled = false;
+                               order.push_back(row.page_ran(*payload) ? "above, after the page"
+                                                                      : "above");
+                             });
+    model->PrioritySubscribe(row.event, row.priority, &below,
+                             [&](Variant* payload, bool&) {
+                               order.push_back(row.page_ran(*payload) ? "below"
+                                                                      : "below, before the page");
+                             });
+    Host(row.model_id).Fire(row.event, row.payload);
+    EXPECT_EQ(order, (std::vector<std::string>{"above", "below"}));
+    model->PriorityUnsubscribe(&above);
+    model->PriorityUnsubscribe(&below);
+  }
 }
 
 TEST_F(JoinVerificationTest, ACodeWithoutAStoredJoinSendsNothing) {
