@@ -1,11 +1,17 @@
 #include "host/scenario.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
+#include <set>
 #include <sstream>
 
 #include "base/json/json.h"
-#include "framework/variant_helpers.h"
+#include "host/printable_text.h"
 #include "orvane_common/utils/string_utils.h"
 
 namespace orvane_host {
@@ -13,6 +19,17 @@ namespace orvane_host {
 using base::variant::Variant;
 
 namespace {
+
+using Limits = ScenarioTextLimits;
+
+constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
+constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+constexpr int64_t kInt64Max = std::numeric_limits<int64_t>::max();
+constexpr int64_t kMaxAdmitAfterMs = 600000;
+constexpr int64_t kMaxJoinDelayMs = 600000;
+constexpr int64_t kMaxWarmupState = 100;
+// How much of a wrong value an error message shows.
+constexpr size_t kShownChars = 40;
 
 std::optional<int32_t> NumberOf(std::string_view text) {
   int32_t value = 0;
@@ -26,206 +43,469 @@ bool Fail(std::string* error, std::string message) {
   return false;
 }
 
-// A section may be absent (or null); present, it must have the expected kind.
-bool CheckSection(const Variant& root, std::string_view key, Variant::Kind kind,
-                  std::string* error) {
-  const Variant& section = root.Get(key);
-  if (section.IsNull() || section.kind() == kind) return true;
-  return Fail(error, "\"" + std::string(key) + "\" has the wrong type");
+size_t CharacterCount(std::string_view utf8) {
+  size_t count = 0;
+  for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
 }
 
-ScenarioUser UserOf(const Variant& user) {
-  ScenarioUser parsed;
-  parsed.nickname = user.GetString("nickname");
-  parsed.app_uid = user.GetString("app_uid");
-  parsed.unique_id = user.GetString("unique_id", parsed.app_uid);
-  parsed.authenticated = user.GetBool("authenticated");
-  parsed.save_custom_nickname = user.GetBool("save_custom_nickname");
-  return parsed;
-}
-
-bool WarmupOf(const Variant& steps, std::vector<ScenarioWarmupStep>* warmup, std::string* error) {
-  if (steps.IsNull()) return true;
-  if (!steps.IsArray()) return Fail(error, "warmup: not an array of steps");
-  for (const Variant& step : steps.AsArray()) {
-    if (!step.IsMap()) return Fail(error, "warmup: a step is not an object");
-    const Variant& delay = step.Get("after_ms");
-    if (!delay.IsInteger() || delay.ToInt64(-1) < 0 ||
-        delay.ToInt64() > ScenarioWarmupStep::kMaxDelayMs) {
-      return Fail(error, "warmup: \"after_ms\" must be a number of milliseconds from 0 to " +
-                             std::to_string(ScenarioWarmupStep::kMaxDelayMs));
-    }
-    const Variant& materials = step.Get("materials");
-    const Variant& state = step.Get("state");
-    if (materials.IsMap() == state.IsInteger()) {
-      return Fail(error,
-                  "warmup: a step needs either \"materials\" (an object) or \"state\" "
-                  "(a number)");
-    }
-    if (state.IsInteger() && (state.ToInt64(-1) < 0 || state.ToInt64() > 100)) {
-      return Fail(error, "warmup: \"state\" must be from 0 to 100");
-    }
-    ScenarioWarmupStep parsed;
-    parsed.delay_ms = static_cast<int>(delay.ToInt64());
-    if (materials.IsMap()) {
-      parsed.materials = materials;
-    } else {
-      parsed.state = state.ToInt32();
-    }
-    warmup->push_back(std::move(parsed));
+// The first |chars| characters of |utf8|, never cut inside one.
+std::string_view PrefixOf(std::string_view utf8, size_t chars) {
+  size_t end = 0;
+  for (size_t seen = 0; end < utf8.size(); ++end) {
+    if ((static_cast<unsigned char>(utf8[end]) & 0xC0) != 0x80 && seen++ == chars) break;
   }
-  return true;
+  return utf8.substr(0, end);
 }
 
-ScenarioMeeting MeetingOf(const Variant& meeting) {
-  ScenarioMeeting parsed;
-  parsed.begin_time = meeting.GetUint64("begin_time");
-  parsed.meeting_code =
-      orvane_common::utils::string::RemoveWhiteSpace(meeting.GetString("meeting_code"));
-  parsed.meeting_id = meeting.GetUint64("meeting_id");
-  parsed.subject = meeting.GetString("subject");
-  parsed.kind = meeting.GetString("kind", "plain");
-  parsed.password = meeting.GetString("password");
-  parsed.pmi_code = orvane_common::utils::string::RemoveWhiteSpace(meeting.GetString("pmi_code"));
-  parsed.state = meeting.GetInt32("state", parsed.state);
-  parsed.lock_meeting = meeting.GetBool("lock_meeting");
-  parsed.join_result = meeting.GetInt32("join_result");
-  parsed.join_error_msg = meeting.GetString("join_error_msg");
-  parsed.multi_join_info = meeting.Get("multi_join_info");
-  parsed.creator_appid = meeting.GetString("creator_appid");
-  return parsed;
+std::string BoundText(int64_t bound) {
+  if (bound == kInt64Max) return "2^63-1";
+  if (bound == kInt32Max) return "2^31-1";
+  if (bound == kInt32Min) return "-2^31";
+  return std::to_string(bound);
 }
 
-// The optional "waiting_room" object of a meeting; every field optional, each of its type.
-bool WaitingRoomOf(const Variant& meeting, ScenarioWaitingRoom* room, std::string* error) {
-  const Variant& section = meeting.Get("waiting_room");
-  if (section.IsNull()) return true;
-  if (!section.IsMap()) return Fail(error, "meetings: \"waiting_room\" is not an object");
-  auto wrong = [error](const char* key, const char* what) {
-    return Fail(error, std::string("waiting_room: \"") + key + "\" is not " + what);
+std::string KindName(const Variant& value) {
+  if (value.IsBool()) return "a boolean";
+  if (value.IsInteger()) return "an integer";
+  if (value.IsDouble()) return "a fraction";
+  if (value.IsString()) return "a text";
+  if (value.IsArray()) return "an array";
+  if (value.IsMap()) return "an object";
+  return "null";
+}
+
+// A wrong value as an error message shows it: short scalars as JSON, the rest by kind,
+// and a secret never.
+std::string Shown(std::string_view key, const Variant& value) {
+  if (value.IsArray() || value.IsMap() || base::variant::IsSecretKey(key)) return KindName(value);
+  if (value.IsString() && CharacterCount(value.StringRef()) > kShownChars) {
+    return "\"" + EscapeControlCharacters(PrefixOf(value.StringRef(), kShownChars)) + "...\"";
+  }
+  return EscapeControlCharacters(base::json::VariantToJson(value));
+}
+
+// Integers of every width as int64; nothing for other kinds and for values beyond it.
+std::optional<int64_t> Int64Of(const Variant& value) {
+  if (!value.IsInteger()) return std::nullopt;
+  if (value.kind() == Variant::Kind::kUint64 &&
+      value.ToUint64() > static_cast<uint64_t>(kInt64Max)) {
+    return std::nullopt;
+  }
+  return value.ToInt64();
+}
+
+size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// Where a JSON text holds a raw control character inside a string, which JSON forbids
+// and the parser lets through: "line L, column C", or nothing.
+std::optional<std::string> RawControlCharacterIn(std::string_view json) {
+  bool in_string = false;
+  bool escaped = false;
+  size_t line = 1;
+  size_t line_start = 0;
+  for (size_t i = 0; i < json.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(json[i]);
+    if (in_string && byte < 0x20) {
+      char where[96];
+      std::snprintf(where, sizeof where,
+                    "a raw control character (0x%02x) in a string at line %zu, column %zu", byte,
+                    line, CharacterCount(json.substr(line_start, i - line_start)) + 1);
+      return std::string(where);
+    }
+    if (byte == '\n') {
+      ++line;
+      line_start = i + 1;
+    }
+    if (!in_string) {
+      in_string = byte == '"';
+    } else if (escaped) {
+      escaped = false;
+    } else if (byte == '\\') {
+      escaped = true;
+    } else if (byte == '"') {
+      in_string = false;
+    }
+  }
+  return std::nullopt;
+}
+
+// Reads the fields of one object of the scenario, each checked for its kind and range.
+// The first wrong field ends the reading with "<path>: <what is wrong>" in the shared
+// error; later reads then do nothing. A field no read names is refused as unknown, so a
+// misspelt key is not silently read as absent. Null reads as absent.
+class FieldReader {
+ public:
+  struct State {
+    std::string* error;
+    bool ok = true;
   };
-  auto text = [&section](const char* key, std::string* out) {
-    const Variant& value = section.Get(key);
-    if (value.IsNull()) return true;
-    if (!value.IsString()) return false;
+
+  FieldReader(const Variant& object, std::string path, State* state)
+      : object_(object), path_(std::move(path)), state_(state) {}
+
+  bool ok() const { return state_->ok; }
+  std::string PathOf(std::string_view key) const {
+    if (key.empty()) return path_;
+    const std::string name = EscapeControlCharacters(key);
+    return path_.empty() ? name : path_ + "." + name;
+  }
+  std::vector<std::string> Keys() const { return object_.Keys(); }
+
+  // Fails the field |key| (the object itself for an empty key).
+  void Fail(std::string_view key, const std::string& what) {
+    if (!state_->ok) return;
+    state_->ok = false;
+    if (state_->error) *state_->error = PathOf(key) + ": " + what;
+  }
+  void Expected(std::string_view key, const std::string& what, const Variant& got) {
+    Fail(key, "expected " + what + ", got " + Shown(key, got));
+  }
+
+  // The value of |key|, now counted as read.
+  const Variant& Take(std::string_view key) {
+    read_.emplace(key);
+    return object_.Get(key);
+  }
+  bool Has(std::string_view key) const { return !object_.Get(key).IsNull(); }
+  void Require(std::string_view key) {
+    if (ok() && !Has(key)) Fail(key, "missing");
+  }
+
+  void Text(std::string_view key, std::string* out, size_t max_chars) {
+    const Variant& value = Take(key);
+    if (!ok() || value.IsNull()) return;
+    if (!value.IsString()) return Expected(key, "a text", value);
+    const size_t chars = CharacterCount(value.StringRef());
+    if (chars > max_chars) {
+      return Fail(key, "expected a text of at most " + std::to_string(max_chars) +
+                           " characters, got one of " + std::to_string(chars));
+    }
     *out = value.StringRef();
-    return true;
-  };
-  if (!text("wording", &room->wording)) return wrong("wording", "a text");
-  if (!text("limit_notice", &room->limit_notice)) return wrong("limit_notice", "a text");
-  const Variant& begin = section.Get("begin_time");
-  if (!begin.IsNull()) {
-    if (!begin.IsInteger() || begin.ToInt64() < 0) return wrong("begin_time", "seconds");
-    room->begin_time = begin.ToUint64();
   }
-  const Variant& status = section.Get("host_status");
-  if (!status.IsNull()) {
-    if (!status.IsInteger() || status.ToInt64() < 0 || status.ToInt64() > 1) {
-      return wrong("host_status", "0 or 1");
-    }
-    room->host_status = status.ToInt32();
-  }
-  const Variant& admit = section.Get("admit_after_ms");
-  if (!admit.IsNull()) {
-    if (!admit.IsInteger() || admit.ToInt64() < 0 || admit.ToInt64() > 600000) {
-      return wrong("admit_after_ms", "milliseconds from 0 to 600000");
-    }
-    room->admit_after_ms = admit.ToInt32();
-  }
-  const Variant& rename = section.Get("rename");
-  if (!rename.IsNull()) {
-    if (!rename.IsBool()) return wrong("rename", "a boolean");
-    room->rename = rename.ToBool();
-  }
-  const Variant& chat = section.Get("chat");
-  if (!chat.IsNull()) {
-    if (!chat.IsArray()) return wrong("chat", "a list");
-    for (const Variant& message : chat.AsArray()) {
-      if (!message.IsMap() || !message.Get("nickname").IsString() ||
-          !message.Get("text").IsString()) {
-        return wrong("chat", "a list of {\"nickname\", \"text\"}");
+  void Choice(std::string_view key, std::string* out,
+              std::initializer_list<std::string_view> choices) {
+    const Variant& value = Take(key);
+    if (!ok() || value.IsNull()) return;
+    for (std::string_view choice : choices) {
+      if (value.IsString() && value.StringRef() == choice) {
+        *out = choice;
+        return;
       }
-      room->chat.push_back({message.GetString("nickname"), message.GetString("text")});
+    }
+    std::string names;
+    for (std::string_view choice : choices) {
+      names += (names.empty() ? "\"" : ", \"") + std::string(choice) + "\"";
+    }
+    Expected(key, "one of " + names, value);
+  }
+  void Flag(std::string_view key, bool* out) {
+    const Variant& value = Take(key);
+    if (!ok() || value.IsNull()) return;
+    if (!value.IsBool()) return Expected(key, "true or false", value);
+    *out = value.ToBool();
+  }
+  template <class T>
+  void Integer(std::string_view key, T* out, int64_t min, int64_t max) {
+    const Variant& value = Take(key);
+    if (!ok() || value.IsNull()) return;
+    const std::optional<int64_t> number = Int64Of(value);
+    if (!number || *number < min || *number > max) {
+      return Expected(key, "an integer in " + BoundText(min) + ".." + BoundText(max), value);
+    }
+    *out = static_cast<T>(*number);
+  }
+  // An object kept as it is (a host answer, a payload); its own keys are not checked.
+  void Object(std::string_view key, Variant* out) {
+    const Variant& value = Take(key);
+    if (!ok() || value.IsNull()) return;
+    if (!value.IsMap()) return Expected(key, "an object", value);
+    *out = value;
+  }
+  // The object under |key| read field by field with |read|, then checked for unknown
+  // fields. Answers whether it was there.
+  bool Nested(std::string_view key, const std::function<void(FieldReader&)>& read) {
+    const Variant& value = Take(key);
+    if (!ok() || value.IsNull()) return false;
+    if (!value.IsMap()) {
+      Expected(key, "an object", value);
+      return false;
+    }
+    FieldReader nested(value, PathOf(key), state_);
+    read(nested);
+    nested.Finish();
+    return true;
+  }
+  // Each element of the array under |key|, with its path ("chat[2]").
+  void Each(std::string_view key,
+            const std::function<void(const Variant&, const std::string& path)>& read) {
+    const Variant& value = Take(key);
+    if (!ok() || value.IsNull()) return;
+    if (!value.IsArray()) return Expected(key, "an array", value);
+    const std::string path = PathOf(key);
+    for (size_t i = 0; i < value.Size() && ok(); ++i) {
+      read(value.At(i), path + "[" + std::to_string(i) + "]");
     }
   }
-  return true;
+  // Each element of the array under |key| as an object read with |read|.
+  void EachObject(std::string_view key, const std::function<void(FieldReader&)>& read) {
+    Each(key, [this, &read](const Variant& element, const std::string& path) {
+      if (!element.IsMap()) {
+        FieldReader(Variant(), path, state_).Expected("", "an object", element);
+        return;
+      }
+      FieldReader reader(element, path, state_);
+      read(reader);
+      reader.Finish();
+    });
+  }
+  // The array under |key| as texts of at most |max_chars| characters.
+  void TextList(std::string_view key, std::vector<std::string>* out, size_t max_chars) {
+    Each(key, [this, out, max_chars](const Variant& element, const std::string& path) {
+      std::string text;
+      if (element.IsNull())
+        return FieldReader(Variant(), path, state_).Expected("", "a text", element);
+      Variant holder{{"", element}};
+      FieldReader(holder, path, state_).Text("", &text, max_chars);
+      if (ok()) out->push_back(std::move(text));
+    });
+  }
+  // Every field counts as read: for objects that carry a host's payload as it is.
+  void AllowOtherFields() {
+    for (const std::string& key : object_.Keys()) read_.insert(key);
+  }
+
+  void Finish() {
+    for (const auto& [key, value] : object_.AsMap()) {
+      if (read_.count(key)) continue;
+      std::string what = "unknown field";
+      // A near miss of a field this object has is most likely a typo of it.
+      for (const std::string& known : read_) {
+        if (EditDistance(key, known) <= 2) {
+          what += " (did you mean \"" + known + "\"?)";
+          break;
+        }
+      }
+      Fail(key, what);
+      return;
+    }
+  }
+
+ private:
+  const Variant& object_;
+  std::string path_;
+  State* state_;
+  std::set<std::string, std::less<>> read_;
+};
+
+void ReadUser(FieldReader& r, ScenarioUser* user) {
+  r.Text("nickname", &user->nickname, Limits::kName);
+  r.Text("app_uid", &user->app_uid, Limits::kCode);
+  user->unique_id = user->app_uid;
+  r.Text("unique_id", &user->unique_id, Limits::kCode);
+  r.Flag("authenticated", &user->authenticated);
+  r.Flag("save_custom_nickname", &user->save_custom_nickname);
 }
 
-bool AnswersOf(const Variant& answers, Scenario* scenario, std::string* error) {
-  for (const auto& [model_key, commands] : answers.AsMap()) {
-    auto model_id = NumberOf(model_key);
-    if (!model_id || !commands.IsMap()) {
-      return Fail(error, "answers: \"" + model_key + "\" is not a model id with commands");
-    }
-    for (const auto& [cmd_key, out] : commands.AsMap()) {
-      auto cmd = NumberOf(cmd_key);
-      if (!cmd) return Fail(error, "answers: \"" + cmd_key + "\" is not a command number");
-      scenario->answers[*model_id][*cmd] = out;
-    }
+void ReadWarmupStep(FieldReader& r, ScenarioWarmupStep* step) {
+  r.Require("after_ms");
+  r.Integer("after_ms", &step->delay_ms, 0, ScenarioWarmupStep::kMaxDelayMs);
+  if (r.ok() && r.Has("materials") == r.Has("state")) {
+    r.Fail("", "a step needs either \"materials\" (an object) or \"state\" (an integer)");
   }
-  return true;
+  r.Object("materials", &step->materials);
+  r.Integer("state", &step->state, 0, kMaxWarmupState);
 }
 
-bool WebActivityOf(const Variant& section, ScenarioWebActivity* activity, std::string* error) {
-  const Variant& scheme = section.Get("scheme_url");
-  if (!scheme.IsNull() && !scheme.IsString()) {
-    return Fail(error, "web_activity: \"scheme_url\" is not a string");
-  }
-  for (const char* key : {"meeting_collected", "can_change_identity"}) {
-    const Variant& flag = section.Get(key);
-    if (!flag.IsNull() && !flag.IsBool()) {
-      return Fail(error, std::string("web_activity: \"") + key + "\" is not a boolean");
-    }
-  }
-  activity->scheme_url = scheme.ToString();
-  activity->meeting_collected = section.GetBool("meeting_collected", activity->meeting_collected);
-  activity->can_change_identity =
-      section.GetBool("can_change_identity", activity->can_change_identity);
-  return true;
+void ReadWaitingRoom(FieldReader& r, ScenarioWaitingRoom* room) {
+  r.Text("wording", &room->wording, Limits::kText);
+  r.Text("limit_notice", &room->limit_notice, Limits::kText);
+  r.Integer("begin_time", &room->begin_time, 0, kInt64Max);
+  r.Integer("host_status", &room->host_status, 0, 1);
+  r.Integer("admit_after_ms", &room->admit_after_ms, 0, kMaxAdmitAfterMs);
+  r.Flag("rename", &room->rename);
+  r.EachObject("chat", [room](FieldReader& message) {
+    ScenarioWaitingRoom::ChatMessage parsed;
+    message.Require("nickname");
+    message.Require("text");
+    message.Text("nickname", &parsed.nickname, Limits::kName);
+    message.Text("text", &parsed.text, Limits::kText);
+    room->chat.push_back(std::move(parsed));
+  });
 }
 
-bool CenterRectOf(const Variant& section, ScenarioRect* rect, std::string* error) {
-  int32_t* fields[] = {&rect->start_x, &rect->start_y, &rect->end_x, &rect->end_y};
-  const char* keys[] = {"start_x", "start_y", "end_x", "end_y"};
-  for (size_t i = 0; i < 4; ++i) {
-    auto value = framework::Int32Of(section.Get(keys[i]));
-    if (!value) {
-      return Fail(error, std::string("center_rect: \"") + keys[i] + "\" is not a 32-bit integer");
+void ReadMeeting(FieldReader& r, ScenarioMeeting* meeting) {
+  using orvane_common::utils::string::RemoveWhiteSpace;
+  r.Text("meeting_code", &meeting->meeting_code, Limits::kCode);
+  meeting->meeting_code = RemoveWhiteSpace(meeting->meeting_code);
+  r.Integer("meeting_id", &meeting->meeting_id, 1, kInt64Max);
+  r.Text("subject", &meeting->subject, Limits::kName);
+  meeting->kind = "plain";
+  r.Choice("kind", &meeting->kind,
+           {"plain", "password", "webinar", "waiting_room", "other_device"});
+  r.Text("password", &meeting->password, Limits::kCode);
+  r.Text("pmi_code", &meeting->pmi_code, Limits::kCode);
+  meeting->pmi_code = RemoveWhiteSpace(meeting->pmi_code);
+  r.Integer("state", &meeting->state, kInt32Min, kInt32Max);
+  r.Flag("lock_meeting", &meeting->lock_meeting);
+  r.Integer("join_result", &meeting->join_result, kInt32Min, kInt32Max);
+  r.Text("join_error_msg", &meeting->join_error_msg, Limits::kText);
+  r.Nested("waiting_room",
+           [meeting](FieldReader& room) { ReadWaitingRoom(room, &meeting->waiting_room); });
+  r.Object("multi_join_info", &meeting->multi_join_info);
+  r.Integer("begin_time", &meeting->begin_time, 0, kInt64Max);
+  r.EachObject("warmup", [meeting](FieldReader& step) {
+    ScenarioWarmupStep parsed;
+    ReadWarmupStep(step, &parsed);
+    meeting->warmup.push_back(std::move(parsed));
+  });
+  r.Text("creator_appid", &meeting->creator_appid, Limits::kCode);
+}
+
+void ReadAnswers(FieldReader& r, Scenario* scenario) {
+  for (const std::string& model_key : r.Keys()) {
+    const auto model_id = NumberOf(model_key);
+    if (!model_id) {
+      r.Expected(model_key, "a model id as the key", Variant(model_key));
+      return;
     }
-    *fields[i] = *value;
+    r.Nested(model_key, [scenario, id = *model_id](FieldReader& commands) {
+      for (const std::string& cmd_key : commands.Keys()) {
+        const auto cmd = NumberOf(cmd_key);
+        if (!cmd) {
+          commands.Expected(cmd_key, "a command number as the key", Variant(cmd_key));
+          return;
+        }
+        scenario->answers[id][*cmd] = commands.Take(cmd_key);
+      }
+    });
   }
-  return true;
+}
+
+void ReadIdentities(FieldReader& r) {
+  r.Require("corp_detail");
+  r.EachObject("corp_detail", [](FieldReader& item) {
+    std::string corp_id;
+    item.Require("corp_id");
+    item.Text("corp_id", &corp_id, Limits::kCode);
+    // The rest is the host's identity item as the page reads it.
+    item.AllowOtherFields();
+  });
+  r.AllowOtherFields();
+}
+
+void ReadWebActivity(FieldReader& r, ScenarioWebActivity* activity) {
+  r.Text("scheme_url", &activity->scheme_url, Limits::kUrl);
+  r.Flag("meeting_collected", &activity->meeting_collected);
+  r.Flag("can_change_identity", &activity->can_change_identity);
+}
+
+void ReadCenterRect(FieldReader& r, ScenarioRect* rect) {
+  for (const char* key : {"start_x", "start_y", "end_x", "end_y"}) r.Require(key);
+  r.Integer("start_x", &rect->start_x, kInt32Min, kInt32Max);
+  r.Integer("start_y", &rect->start_y, kInt32Min, kInt32Max);
+  r.Integer("end_x", &rect->end_x, kInt32Min, kInt32Max);
+  r.Integer("end_y", &rect->end_y, kInt32Min, kInt32Max);
 }
 
 // The route parameters of the disaster-recovery page, checked as the page reads them.
-bool DisasterRecoveryOf(const Variant& dialog, Scenario* scenario, std::string* error) {
-  if (dialog.IsNull()) return true;
-  const Variant& code = dialog.Get("meeting_code");
-  if (!code.IsString() || orvane_common::utils::string::RemoveWhiteSpace(code.StringRef()).empty()) {
-    return Fail(error, "disaster_recovery: \"meeting_code\" is not a meeting code");
-  }
-  const Variant& delay = dialog.Get("delay_join_time");
-  if (!delay.IsInteger() || delay.ToInt64() <= 0 || delay.ToInt64() > 600000) {
-    return Fail(error, "disaster_recovery: \"delay_join_time\" is not a delay of 1 to 600000 ms");
-  }
-  for (const char* key : {"title", "meeting_subject"}) {
-    if (!dialog.Get(key).IsNull() && !dialog.Get(key).IsString()) {
-      return Fail(error, std::string("disaster_recovery: \"") + key + "\" is not a text");
-    }
-  }
-  const Variant& start = dialog.Get("meeting_start_time");
-  if (!start.IsNull() && (!start.IsInteger() || start.ToInt64() < 0)) {
-    return Fail(error, "disaster_recovery: \"meeting_start_time\" is not a time in seconds");
-  }
+void ReadDisasterRecovery(FieldReader& r, Scenario* scenario) {
+  std::string code;
+  std::string title;
+  std::string subject;
+  int32_t delay = 0;
+  int64_t start = 0;
+  r.Require("meeting_code");
+  r.Require("delay_join_time");
+  r.Text("meeting_code", &code, Limits::kCode);
+  code = orvane_common::utils::string::RemoveWhiteSpace(code);
+  if (r.ok() && code.empty()) r.Fail("meeting_code", "expected a meeting code, got an empty one");
+  r.Integer("delay_join_time", &delay, 1, kMaxJoinDelayMs);
+  r.Text("title", &title, Limits::kText);
+  r.Text("meeting_subject", &subject, Limits::kName);
+  r.Integer("meeting_start_time", &start, 0, kInt64Max);
   // Every key the page requires, with the defaults of absent optional ones.
   Variant route = Variant::MakeMap();
-  route.Set("title", dialog.GetString("title"));
-  route.Set("meeting_subject", dialog.GetString("meeting_subject"));
-  route.Set("meeting_start_time", start.IsNull() ? int64_t{0} : start.ToInt64());
-  route.Set("meeting_code", orvane_common::utils::string::RemoveWhiteSpace(code.StringRef()));
-  route.Set("delay_join_time", static_cast<int32_t>(delay.ToInt64()));
+  route.Set("title", title);
+  route.Set("meeting_subject", subject);
+  route.Set("meeting_start_time", start);
+  route.Set("meeting_code", code);
+  route.Set("delay_join_time", delay);
   scenario->disaster_recovery = std::move(route);
-  return true;
+}
+
+void ReadScenario(FieldReader& r, Scenario* scenario) {
+  using orvane_common::utils::string::RemoveWhiteSpace;
+  r.Nested("user", [scenario](FieldReader& user) { ReadUser(user, &scenario->user); });
+  r.EachObject("meetings", [scenario](FieldReader& meeting) {
+    ScenarioMeeting parsed;
+    ReadMeeting(meeting, &parsed);
+    scenario->meetings.push_back(std::move(parsed));
+  });
+  r.Nested("answers", [scenario](FieldReader& answers) { ReadAnswers(answers, scenario); });
+  r.Nested("switches", [scenario](FieldReader& switches) {
+    for (const std::string& key : switches.Keys()) {
+      bool value = false;
+      switches.Flag(key, &value);
+      scenario->switches[key] = value;
+    }
+  });
+  // Local settings are whatever the module reads, of any kind.
+  r.Nested("settings", [scenario](FieldReader& settings) {
+    for (const std::string& key : settings.Keys()) scenario->settings[key] = settings.Take(key);
+  });
+  if (r.Nested("identities", ReadIdentities)) scenario->identities = r.Take("identities");
+  if (r.Nested("web_url_info", [](FieldReader& web) {
+        web.Require("warmup_media_url");
+        std::string url;
+        web.Text("warmup_media_url", &url, Limits::kUrl);
+        // The rest of the platform's value goes to the module as it is.
+        web.AllowOtherFields();
+      })) {
+    scenario->web_url_info = r.Take("web_url_info");
+  }
+  if (r.Has("history")) {
+    std::vector<std::string> codes;
+    r.TextList("history", &codes, Limits::kCode);
+    for (std::string& code : codes) code = RemoveWhiteSpace(code);
+    scenario->history = std::move(codes);
+  }
+  r.TextList("nickname_history", &scenario->nickname_history, Limits::kName);
+  // The banner is the configuration service's JSON fields, texts and numbers.
+  if (r.Nested("promotion", [](FieldReader& promotion) {
+        for (const std::string& key : promotion.Keys()) {
+          const Variant& value = promotion.Take(key);
+          if (value.IsInteger()) continue;
+          std::string text;
+          if (!value.IsString()) return promotion.Expected(key, "a text or an integer", value);
+          promotion.Text(key, &text, Limits::kText);
+        }
+      })) {
+    scenario->promotion = r.Take("promotion");
+  }
+  r.Nested("web_activity", [scenario](FieldReader& activity) {
+    ReadWebActivity(activity, &scenario->web_activity);
+  });
+  r.Nested("center_rect", [scenario](FieldReader& rect) {
+    ReadCenterRect(rect, &scenario->center_rect.emplace());
+  });
+  r.Text("language", &scenario->language, Limits::kCode);
+  r.Nested("disaster_recovery",
+           [scenario](FieldReader& dialog) { ReadDisasterRecovery(dialog, scenario); });
+  r.Finish();
 }
 
 }  // namespace
@@ -235,9 +515,8 @@ Variant ScenarioMeeting::MultiJoinInfo() const {
   if (info.IsNull()) {
     if (kind != "other_device") return Variant();
     // The account is already in this meeting on one other device.
-    info = Variant{{"support_multi_join", true},
-                   {"joined_instances", 1u},
-                   {"enable_select_multi", true}};
+    info = Variant{
+        {"support_multi_join", true}, {"joined_instances", 1u}, {"enable_select_multi", true}};
   }
   info.Set("meeting_id", meeting_id);
   return info;
@@ -260,6 +539,10 @@ std::vector<std::string> Scenario::HistoryCodes() const {
 }
 
 std::optional<Scenario> ParseScenario(std::string_view json, std::string* error) {
+  if (auto where = RawControlCharacterIn(json)) {
+    Fail(error, "malformed JSON: " + *where + " (JSON wants it escaped, as \\n or \\u0001)");
+    return std::nullopt;
+  }
   std::string parse_error;
   auto root = base::json::ParseToVariant(json, &parse_error);
   if (!root) {
@@ -270,111 +553,20 @@ std::optional<Scenario> ParseScenario(std::string_view json, std::string* error)
     Fail(error, "the scenario is not a JSON object");
     return std::nullopt;
   }
-  if (!CheckSection(*root, "user", Variant::Kind::kMap, error) ||
-      !CheckSection(*root, "meetings", Variant::Kind::kArray, error) ||
-      !CheckSection(*root, "answers", Variant::Kind::kMap, error) ||
-      !CheckSection(*root, "switches", Variant::Kind::kMap, error) ||
-      !CheckSection(*root, "settings", Variant::Kind::kMap, error) ||
-      !CheckSection(*root, "history", Variant::Kind::kArray, error) ||
-      !CheckSection(*root, "identities", Variant::Kind::kMap, error) ||
-      !CheckSection(*root, "nickname_history", Variant::Kind::kArray, error) ||
-      !CheckSection(*root, "promotion", Variant::Kind::kMap, error) ||
-      !CheckSection(*root, "web_url_info", Variant::Kind::kMap, error) ||
-      !CheckSection(*root, "web_activity", Variant::Kind::kMap, error) ||
-      !CheckSection(*root, "center_rect", Variant::Kind::kMap, error) ||
-      !CheckSection(*root, "language", Variant::Kind::kString, error) ||
-      !CheckSection(*root, "disaster_recovery", Variant::Kind::kMap, error)) {
-    return std::nullopt;
-  }
-
   Scenario scenario;
-  scenario.user = UserOf(root->Get("user"));
-  for (const Variant& meeting : root->Get("meetings").AsArray()) {
-    if (!meeting.IsMap()) {
-      Fail(error, "meetings: an entry is not an object");
-      return std::nullopt;
-    }
-    const Variant& multi = meeting.Get("multi_join_info");
-    if (!multi.IsNull() && !multi.IsMap()) {
-      Fail(error, "meetings: \"multi_join_info\" is not an object");
-      return std::nullopt;
-    }
-    ScenarioMeeting parsed = MeetingOf(meeting);
-    if (!WaitingRoomOf(meeting, &parsed.waiting_room, error)) return std::nullopt;
-    if (!WarmupOf(meeting.Get("warmup"), &parsed.warmup, error)) return std::nullopt;
-    scenario.meetings.push_back(std::move(parsed));
-  }
-  if (!AnswersOf(root->Get("answers"), &scenario, error)) return std::nullopt;
-  for (const auto& [key, value] : root->Get("switches").AsMap()) {
-    if (!value.IsBool()) {
-      Fail(error, "switches: \"" + key + "\" is not a boolean");
-      return std::nullopt;
-    }
-    scenario.switches[key] = value.ToBool();
-  }
-  for (const auto& [key, value] : root->Get("settings").AsMap()) scenario.settings[key] = value;
-  if (const Variant& identities = root->Get("identities"); identities.IsMap()) {
-    const Variant& items = identities.Get("corp_detail");
-    if (!items.IsArray()) {
-      Fail(error, "identities: \"corp_detail\" is not an array");
-      return std::nullopt;
-    }
-    for (const Variant& item : items.AsArray()) {
-      if (!item.IsMap() || !item.Get("corp_id").IsString()) {
-        Fail(error, "identities: an entry is not an object with a \"corp_id\" text");
-        return std::nullopt;
-      }
-    }
-    scenario.identities = identities;
-  }
-  if (const Variant& web = root->Get("web_url_info"); web.IsMap()) {
-    if (!web.Get("warmup_media_url").IsString()) {
-      Fail(error, "web_url_info: \"warmup_media_url\" is not a text");
-      return std::nullopt;
-    }
-    scenario.web_url_info = web;
-  }
-  if (root->Get("history").IsArray()) {
-    std::vector<std::string> codes;
-    for (const Variant& code : root->Get("history").AsArray()) {
-      if (!code.IsString()) {
-        Fail(error, "history: an entry is not a meeting code");
-        return std::nullopt;
-      }
-      codes.push_back(orvane_common::utils::string::RemoveWhiteSpace(code.StringRef()));
-    }
-    scenario.history = std::move(codes);
-  }
-  for (const Variant& name : root->Get("nickname_history").AsArray()) {
-    if (!name.IsString()) {
-      Fail(error, "nickname_history: an entry is not a text");
-      return std::nullopt;
-    }
-    scenario.nickname_history.push_back(name.StringRef());
-  }
-  if (const Variant& promotion = root->Get("promotion"); promotion.IsMap()) {
-    for (const auto& [key, value] : promotion.AsMap()) {
-      if (!value.IsString() && !value.IsInteger()) {
-        Fail(error, "promotion: \"" + key + "\" is neither a text nor a number");
-        return std::nullopt;
-      }
-    }
-    scenario.promotion = promotion;
-  }
-  if (!WebActivityOf(root->Get("web_activity"), &scenario.web_activity, error)) {
-    return std::nullopt;
-  }
-  if (root->Get("center_rect").IsMap()) {
-    ScenarioRect rect;
-    if (!CenterRectOf(root->Get("center_rect"), &rect, error)) return std::nullopt;
-    scenario.center_rect = rect;
-  }
-  scenario.language = root->GetString("language");
-  if (!DisasterRecoveryOf(root->Get("disaster_recovery"), &scenario, error)) return std::nullopt;
+  FieldReader::State state{error};
+  FieldReader reader(*root, std::string(), &state);
+  ReadScenario(reader, &scenario);
+  if (!state.ok) return std::nullopt;
   return scenario;
 }
 
 std::optional<Scenario> LoadScenario(const std::string& path, std::string* error) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    Fail(error, path + " is a directory, not a scenario file");
+    return std::nullopt;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     Fail(error, "cannot read " + path);

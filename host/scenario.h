@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -134,7 +135,18 @@ struct Scenario {
   std::vector<std::string> HistoryCodes() const;
 };
 
-// Answers nothing and says why in |error| for malformed JSON or sections of the wrong type.
+// The longest texts a scenario may give, in characters. Anything longer is a mistake (a
+// pasted file, a runaway generator), and the demo types some of these key by key.
+struct ScenarioTextLimits {
+  static constexpr size_t kCode = 64;   // meeting codes, ids, passwords, the language
+  static constexpr size_t kName = 256;  // nicknames, subjects
+  static constexpr size_t kUrl = 2048;
+  static constexpr size_t kText = 4096;  // wordings and messages
+};
+
+// Answers nothing and says why in |error| for malformed JSON (raw control characters in a
+// string included) or a field of the wrong kind, out of its range, too long or unknown;
+// the reason starts with the field's path ("meetings[0].meeting_id: expected ...").
 std::optional<Scenario> ParseScenario(std::string_view json, std::string* error = nullptr);
 std::optional<Scenario> LoadScenario(const std::string& path, std::string* error = nullptr);
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include <limits>
+#include <string>
+
 #include "host/host_app.h"
 
 namespace orvane_host {
@@ -207,6 +212,127 @@ TEST(ScenarioTest, RejectsMalformedScenarios) {
   }
 }
 
+// Mend: a field of the wrong kind or range was read as its default (a join result of 2^40
+// joined); now the scenario is refused, naming the field.
+TEST(ScenarioTest, NamesTheFieldOfAWrongValue) {
+  struct Case {
+    std::string json;
+    std::string error;
+  };
+  const std::string long_nickname(1 << 20, 'n');
+  const Case cases[] = {
+      {R"({"meetings": [{"meeting_code": 100100100}]})",
+       "meetings[0].meeting_code: expected a text, got 100100100"},
+      {R"({"meetings": [{"meeting_code": "1"}, {"meeting_id": "1001"}]})",
+       R"(meetings[1].meeting_id: expected an integer in 1..2^63-1, got "1001")"},
+      {R"({"meetings": [{"meeting_id": -1}]})",
+       "meetings[0].meeting_id: expected an integer in 1..2^63-1, got -1"},
+      {R"({"meetings": [{"meeting_id": 0}]})",
+       "meetings[0].meeting_id: expected an integer in 1..2^63-1, got 0"},
+      {R"({"meetings": [{"meeting_id": 1e30}]})",
+       "meetings[0].meeting_id: expected an integer in 1..2^63-1, got 1e+30"},
+      {R"({"meetings": [{"meeting_id": 9223372036854775808}]})",
+       "meetings[0].meeting_id: expected an integer in 1..2^63-1, got 9223372036854775808"},
+      {R"({"meetings": [{"join_result": "9005"}]})",
+       R"(meetings[0].join_result: expected an integer in -2^31..2^31-1, got "9005")"},
+      {R"({"meetings": [{"join_result": 1099511627776}]})",
+       "meetings[0].join_result: expected an integer in -2^31..2^31-1, got 1099511627776"},
+      {R"({"meetings": [{"join_result": 5005.5}]})",
+       "meetings[0].join_result: expected an integer in -2^31..2^31-1, got 5005.5"},
+      {R"({"meetings": [{"state": 4294967298}]})",
+       "meetings[0].state: expected an integer in -2^31..2^31-1, got 4294967298"},
+      {R"({"meetings": [{"kind": "webinars"}]})",
+       R"(meetings[0].kind: expected one of "plain", "password", "webinar", "waiting_room", )"
+       R"("other_device", got "webinars")"},
+      // A secret is never echoed, only its kind.
+      {R"({"meetings": [{"kind": "password", "password": 2468}]})",
+       "meetings[0].password: expected a text, got an integer"},
+      {R"({"meetings": [{"lock_meeting": "true"}]})",
+       R"(meetings[0].lock_meeting: expected true or false, got "true")"},
+      {R"({"meetings": [{"multi_join_info": [1]}]})",
+       "meetings[0].multi_join_info: expected an object, got an array"},
+      {R"({"meetings": [{"waiting_room": {"chat": [{"nickname": "a", "text": "b"}, {"nickname": "c"}]}}]})",
+       "meetings[0].waiting_room.chat[1].text: missing"},
+      {R"({"meetings": [{"waiting_room": {"admit_after_ms": 600001}}]})",
+       "meetings[0].waiting_room.admit_after_ms: expected an integer in 0..600000, got 600001"},
+      {R"({"meetings": [{"warmup": [{"after_ms": 0, "state": 1}, {"after_ms": 60001, "state": 1}]}]})",
+       "meetings[0].warmup[1].after_ms: expected an integer in 0..60000, got 60001"},
+      {R"({"meetings": [{"warmup": [{"after_ms": 0}]}]})",
+       R"(meetings[0].warmup[0]: a step needs either "materials" (an object) or "state" (an integer))"},
+      {R"({"meetings": ["100100100"]})", R"(meetings[0]: expected an object, got "100100100")"},
+      {R"({"user": {"nickname": ")" + long_nickname + R"("}})",
+       "user.nickname: expected a text of at most 256 characters, got one of 1048576"},
+      {R"({"user": {"authenticated": 1}})", "user.authenticated: expected true or false, got 1"},
+      {R"({"history": ["100100100", 200200200]})", "history[1]: expected a text, got 200200200"},
+      {R"({"nickname_history": ["Alex", null]})", "nickname_history[1]: expected a text, got null"},
+      {R"({"switches": {"join/12": 1}})", "switches.join/12: expected true or false, got 1"},
+      {R"({"answers": {"auth": {"9": true}}})",
+       R"(answers.auth: expected a model id as the key, got "auth")"},
+      {R"({"answers": {"504": {"nine": true}}})",
+       R"(answers.504.nine: expected a command number as the key, got "nine")"},
+      {R"({"promotion": {"banner_id": 1.5}})",
+       "promotion.banner_id: expected a text or an integer, got 1.5"},
+      {R"({"center_rect": {"start_x": 0, "start_y": 0, "end_x": 4294967296, "end_y": 10}})",
+       "center_rect.end_x: expected an integer in -2^31..2^31-1, got 4294967296"},
+      {R"({"disaster_recovery": {"meeting_code": " ", "delay_join_time": 10}})",
+       "disaster_recovery.meeting_code: expected a meeting code, got an empty one"},
+      {R"({"language": ["en"]})", "language: expected a text, got an array"},
+      // Unknown fields are refused where the scenario names every field: a typo would
+      // otherwise read as an absent field.
+      {R"({"meetings": [{"meeting_cod": "100100100"}]})",
+       R"(meetings[0].meeting_cod: unknown field (did you mean "meeting_code"?))"},
+      {R"({"meeting": []})", R"(meeting: unknown field (did you mean "meetings"?))"},
+      {R"({"user": {"nick\u001bname": "Al"}})",
+       R"(user.nick\x1bname: unknown field (did you mean "nickname"?))"},
+      {R"({"web_activity": {"colour": "red"}})", "web_activity.colour: unknown field"},
+      // JSON wants control characters in strings escaped; the parser would let them by.
+      {"{\"user\": {\n  \"nickname\": \"Al\tex\"}}",
+       "malformed JSON: a raw control character (0x09) in a string at line 2, column 18 (JSON "
+       "wants it escaped, as \\n or \\u0001)"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseScenario(c.json, &error)) << c.error;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(ScenarioTest, ReadsEveryValueInItsRange) {
+  const std::string nickname = [] {
+    std::string text;
+    for (size_t i = 0; i < ScenarioTextLimits::kName; ++i) text += "\xC3\xA9";  // é
+    return text;
+  }();
+  std::string error;
+  auto scenario = ParseScenario(R"({
+    "user": {"nickname": ")" + nickname + R"(", "app_uid": null},
+    "meetings": [{"meeting_code": "1", "meeting_id": 9223372036854775807,
+                  "join_result": -2147483648, "state": 2147483647, "kind": "other_device",
+                  "password": "line\nbreak", "subject": null}],
+    "answers": {"517": {"3": [1, "x"]}},
+    "identities": {"auth_code": "a", "corp_detail": [{"corp_id": "c", "any_field": {}}]},
+    "web_url_info": {"warmup_media_url": "http://127.0.0.1:0/p", "other": 1},
+    "settings": {"any.setting": [{"of": "any kind"}]}
+  })",
+                               &error);
+  ASSERT_TRUE(scenario) << error;
+  // Characters, not bytes, are counted.
+  EXPECT_EQ(scenario->user.nickname, nickname);
+  const ScenarioMeeting& meeting = scenario->meetings.at(0);
+  EXPECT_EQ(meeting.meeting_id, 9223372036854775807u);
+  EXPECT_EQ(meeting.join_result, std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(meeting.state, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(meeting.kind, "other_device");
+  EXPECT_EQ(meeting.password, "line\nbreak");
+  EXPECT_TRUE(meeting.subject.empty());
+  const Variant& answer = scenario->answers.at(517).at(3);
+  EXPECT_EQ(answer.At(0).ToInt64(), 1);
+  EXPECT_EQ(answer.At(1).ToString(), "x");
+  EXPECT_EQ(scenario->identities.Get("corp_detail").At(0).GetString("corp_id"), "c");
+  EXPECT_EQ(scenario->web_url_info.GetInt32("other"), 1);
+  EXPECT_TRUE(scenario->settings.at("any.setting").IsArray());
+}
+
 TEST(ScenarioTest, ReadsAWebinarsWarmup) {
   auto scenario = ParseScenario(R"({"meetings": [{"meeting_code": "300", "kind": "webinar",
     "begin_time": 1767013200, "warmup": [
@@ -246,6 +372,15 @@ TEST(ScenarioTest, ReportsAnUnreadableFile) {
   std::string error;
   EXPECT_FALSE(LoadScenario("/nonexistent/scenario.json", &error));
   EXPECT_NE(error.find("/nonexistent/scenario.json"), std::string::npos) << error;
+}
+
+// Mend: a directory read as an empty file and was reported as malformed JSON.
+TEST(ScenarioTest, ReportsADirectoryAsADirectory) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  std::string error;
+  EXPECT_FALSE(LoadScenario(dir.path().toStdString(), &error));
+  EXPECT_EQ(error, dir.path().toStdString() + " is a directory, not a scenario file");
 }
 
 }  // namespace
