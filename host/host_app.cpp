@@ -20,6 +20,7 @@
 #include "framework/module/navigator.h"
 #include "host/demo_walk.h"
 #include "host/host_waiting_room.h"
+#include "host/printable_text.h"
 #include "host/simulated_host.h"
 #include "orvane/module_config.h"
 #include "zyui/ext/zy_host_window.h"
@@ -49,12 +50,13 @@ using ModuleEntry = void (*)();
 
 }  // namespace
 
-// Tells the user on stderr and logs it where it happened.
-#define HOST_REPORT(level, message)                                      \
-  do {                                                                   \
-    const std::string host_report_text = (message);                      \
-    std::fprintf(stderr, "orvane_host: %s\n", host_report_text.c_str()); \
-    BASE_LOG(level) << host_report_text;                                 \
+// Tells the user on stderr and logs it where it happened; what it echoes of arguments or
+// files has its control characters escaped.
+#define HOST_REPORT(level, message)                                        \
+  do {                                                                     \
+    const std::string host_report_text = EscapeControlCharacters(message); \
+    std::fprintf(stderr, "orvane_host: %s\n", host_report_text.c_str());   \
+    BASE_LOG(level) << host_report_text;                                   \
   } while (false)
 
 QString DefaultModulePath() {

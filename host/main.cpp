@@ -4,6 +4,7 @@
 
 #include "base/singleton.h"
 #include "host/host_app.h"
+#include "host/printable_text.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -13,7 +14,9 @@ int main(int argc, char** argv) {
   QString error;
   auto options = orvane_host::ParseHostOptions(QApplication::arguments(), &error);
   if (!options) {
-    std::fprintf(stderr, "orvane_host: %s\n", qPrintable(error));
+    // The reason may echo an argument: its control characters go out escaped.
+    std::fprintf(stderr, "orvane_host: %s\n",
+                 orvane_host::EscapeControlCharacters(error.toStdString()).c_str());
     return orvane_host::kExitUsage;
   }
 
