@@ -14,6 +14,8 @@
 
 #include "base/log/log.h"
 #include "framework/module/navigator.h"
+#include "host/demo_typing.h"
+#include "host/printable_text.h"
 
 namespace orvane_host {
 
@@ -219,11 +221,11 @@ void DemoRoad::TypeAndJoin(QWidget* join_page) {
   // Whatever the page filled in goes first, as a user would clear it.
   QTest::keyClick(code, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(code, Qt::Key_Backspace);
-  QTest::keyClicks(code, QString::fromStdString(target_.meeting_code));
+  TypeText(code, QString::fromStdString(target_.meeting_code));
   Say("typed meeting code " + target_.meeting_code);
   QTest::keyClick(nickname, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(nickname, Qt::Key_Backspace);
-  QTest::keyClicks(nickname, QString::fromStdString(target_.nickname));
+  TypeText(nickname, QString::fromStdString(target_.nickname));
   Say("typed nickname " + target_.nickname);
   Save(join_page, "join");
   if (!join->isEnabled()) {
@@ -258,7 +260,7 @@ void DemoRoad::AnswerPassword(QWidget* dialog) {
     Finish(false);
     return;
   }
-  QTest::keyClicks(password, QString::fromStdString(target_.password));
+  TypeText(password, QString::fromStdString(target_.password));
   Save(dialog, "password");
   QTest::mouseClick(confirm, Qt::LeftButton);
   // The password itself is never printed.
@@ -311,7 +313,8 @@ void DemoRoad::Arrived(QWidget* page) {
 
 void DemoRoad::Say(const std::string& line) {
   lines_.push_back(line);
-  std::printf("road: %s\n", line.c_str());
+  // A scenario's nickname may hold control characters; the terminal gets them escaped.
+  std::printf("road: %s\n", EscapeControlCharacters(line).c_str());
   std::fflush(stdout);
 }
 
