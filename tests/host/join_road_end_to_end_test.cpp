@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,11 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/module/app_model_ids.h"
 #include "framework/module/module_service.h"
+#include "host/demo_typing.h"
 #include "host/demo_walk.h"
 #include "host/host_app.h"
 #include "host/host_pages.h"
@@ -178,6 +182,64 @@ TEST_F(JoinRoadEndToEndTest, AnAccountInTheMeetingElsewhereIsAskedHowToJoin) {
       [&] { return app_->FindWindow("orvane://page/premeeting/select_join_mode") != nullptr; },
       kWaitMs));
   EXPECT_TRUE(join_results_.empty());
+}
+
+// Mend: typing a character without a key aborted the demo; the join page's own field now
+// gets every nickname as it was written, and the join goes through with it.
+TEST_F(JoinRoadEndToEndTest, TheDemoTypesANicknameOfAnyScriptIntoTheJoinPage) {
+  QWidget* page = JoinPage();
+  ASSERT_NE(page, nullptr);
+  QLineEdit* nickname = LineOf(page, "nickname_edit");
+  ASSERT_NE(nickname, nullptr);
+  for (const QString& text : {QString::fromUtf8("Ren\xC3\xA9" "e"),
+                              QString::fromUtf8("\xE6\x9D\x8E\xE5\xB0\x8F\xE9\xBE\x99"),
+                              QString::fromUtf8("Party \xF0\x9F\x8E\x89")}) {
+    QTest::keyClick(nickname, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(nickname, Qt::Key_Backspace);
+    TypeText(nickname, text);
+    EXPECT_EQ(nickname->text(), text) << text.toStdString();
+  }
+  Retype(LineOf(page, "meeting_code_edit"), QStringLiteral("100100100"));
+  auto* join = page->findChild<QAbstractButton*>("join_button");
+  ASSERT_NE(join, nullptr);
+  ASSERT_TRUE(join->isEnabled());
+  QTest::mouseClick(join, Qt::LeftButton);
+  EXPECT_TRUE(WaitForResult(0));
+}
+
+TEST(DemoRoadTest, TheRoadTypesANicknameWithoutKeysAndReachesTheMeeting) {
+  if (!QFileInfo::exists(DefaultModulePath())) GTEST_SKIP() << "module not built";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string nickname = "Ren\xC3\xA9" "e \xE6\x9D\x8E \xF0\x9F\x8E\x89";
+  QFile file(dir.filePath("scenario.json"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"({"user": {"nickname": ")" + QByteArray::fromStdString(nickname) +
+             R"(", "app_uid": "u-1", "authenticated": true}, "meetings": [{"meeting_code": "100100100", "meeting_id": 1001}]})");
+  file.close();
+  HostOptions options;
+  options.module_path = DefaultModulePath();
+  options.scenario_path = file.fileName();
+  HostApp app(options);
+  ASSERT_TRUE(app.Start());
+  DemoRoad::Target target;
+  target.meeting_code = "100100100";
+  target.nickname = nickname;
+  std::optional<bool> reached;
+  DemoRoad road(
+      target, QString(),
+      [&app](const std::string& uri) -> QWidget* {
+        QWidget* window = app.FindWindow(uri);
+        const bool open = window && window->objectName() == "host_page" && window->isVisible() &&
+                          window->windowTitle().contains("inmeeting");
+        return open ? window : nullptr;
+      },
+      [&reached](bool ok) { reached = ok; });
+  road.Start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reached.has_value(); }, 2 * kWaitMs));
+  EXPECT_TRUE(*reached);
+  EXPECT_NE(std::find(road.lines().begin(), road.lines().end(), "typed nickname " + nickname),
+            road.lines().end());
 }
 
 TEST(DemoRoadTest, TheDemoWalksTheRoadToTheMeetingWithScreenshots) {
