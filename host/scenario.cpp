@@ -110,8 +110,8 @@ size_t EditDistance(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
-// Where a JSON text holds a raw control character inside a string, which JSON forbids
-// and the parser lets through: "line L, column C", or nothing.
+// A raw control character inside a string of a JSON text, which JSON forbids and the
+// parser lets through: which one and where, or nothing.
 std::optional<std::string> RawControlCharacterIn(std::string_view json) {
   bool in_string = false;
   bool escaped = false;
@@ -160,7 +160,8 @@ class FieldReader {
   bool ok() const { return state_->ok; }
   std::string PathOf(std::string_view key) const {
     if (key.empty()) return path_;
-    const std::string name = EscapeControlCharacters(key);
+    std::string name = EscapeControlCharacters(PrefixOf(key, kShownChars));
+    if (CharacterCount(key) > kShownChars) name += "...";
     return path_.empty() ? name : path_ + "." + name;
   }
   std::vector<std::string> Keys() const { return object_.Keys(); }
@@ -187,7 +188,11 @@ class FieldReader {
 
   void Text(std::string_view key, std::string* out, size_t max_chars) {
     const Variant& value = Take(key);
-    if (!ok() || value.IsNull()) return;
+    if (!value.IsNull()) CheckText(key, value, out, max_chars);
+  }
+  // |value| as the text of |key|; null is no text here.
+  void CheckText(std::string_view key, const Variant& value, std::string* out, size_t max_chars) {
+    if (!ok()) return;
     if (!value.IsString()) return Expected(key, "a text", value);
     const size_t chars = CharacterCount(value.StringRef());
     if (chars > max_chars) {
@@ -276,10 +281,7 @@ class FieldReader {
   void TextList(std::string_view key, std::vector<std::string>* out, size_t max_chars) {
     Each(key, [this, out, max_chars](const Variant& element, const std::string& path) {
       std::string text;
-      if (element.IsNull())
-        return FieldReader(Variant(), path, state_).Expected("", "a text", element);
-      Variant holder{{"", element}};
-      FieldReader(holder, path, state_).Text("", &text, max_chars);
+      FieldReader(Variant(), path, state_).CheckText("", element, &text, max_chars);
       if (ok()) out->push_back(std::move(text));
     });
   }
@@ -294,6 +296,8 @@ class FieldReader {
       std::string what = "unknown field";
       // A near miss of a field this object has is most likely a typo of it.
       for (const std::string& known : read_) {
+        const size_t longer = std::max(key.size(), known.size());
+        if (longer - std::min(key.size(), known.size()) > 2) continue;
         if (EditDistance(key, known) <= 2) {
           what += " (did you mean \"" + known + "\"?)";
           break;
@@ -515,8 +519,9 @@ Variant ScenarioMeeting::MultiJoinInfo() const {
   if (info.IsNull()) {
     if (kind != "other_device") return Variant();
     // The account is already in this meeting on one other device.
-    info = Variant{
-        {"support_multi_join", true}, {"joined_instances", 1u}, {"enable_select_multi", true}};
+    info = Variant{{"support_multi_join", true},
+                   {"joined_instances", 1u},
+                   {"enable_select_multi", true}};
   }
   info.Set("meeting_id", meeting_id);
   return info;

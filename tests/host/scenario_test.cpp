@@ -285,6 +285,8 @@ TEST(ScenarioTest, NamesTheFieldOfAWrongValue) {
       {R"({"user": {"nick\u001bname": "Al"}})",
        R"(user.nick\x1bname: unknown field (did you mean "nickname"?))"},
       {R"({"web_activity": {"colour": "red"}})", "web_activity.colour: unknown field"},
+      {R"({"user": {")" + std::string(100, 'k') + R"(": 1}})",
+       "user." + std::string(40, 'k') + "...: unknown field"},
       // JSON wants control characters in strings escaped; the parser would let them by.
       {"{\"user\": {\n  \"nickname\": \"Al\tex\"}}",
        "malformed JSON: a raw control character (0x09) in a string at line 2, column 18 (JSON "
