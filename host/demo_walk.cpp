@@ -71,7 +71,8 @@ DemoWalk::DemoWalk(std::vector<DemoStep> steps, QString screenshot_dir, Capture 
 
 void DemoWalk::Start() {
   if (!screenshot_dir_.isEmpty() && !QDir().mkpath(screenshot_dir_)) {
-    std::fprintf(stderr, "demo: cannot create %s; no screenshots\n", qPrintable(screenshot_dir_));
+    std::fprintf(stderr, "demo: cannot create %s; no screenshots\n",
+                 EscapeControlCharacters(screenshot_dir_.toStdString()).c_str());
     BASE_LOG(base::log::kLevelWarning) << "demo: cannot create " << screenshot_dir_.toStdString();
     screenshot_dir_.clear();
   }
