@@ -222,6 +222,16 @@ void ScriptedHost::RemoveModel(int32_t model_id) {
   models_.erase(model_id);
 }
 
+size_t ScriptedHost::TotalCallCount() const {
+  size_t count = 0;
+  for (const auto& entry : models_) {
+    if (auto* script = dynamic_cast<const fm::HostModelScript*>(entry.second.get())) {
+      count += script->calls().size();
+    }
+  }
+  return count;
+}
+
 void ScriptedHost::ProcessEvents() {
   // Posted tasks may post more; a few rounds drain them all. Outside an event loop Qt
   // keeps deleteLater() deletions back unless they are sent explicitly.

@@ -154,6 +154,8 @@ class ScriptedHost {
   framework::module::HostModelScript& model(int32_t model_id);
   // Takes the model away: GetAppModuleModel answers null for it.
   void RemoveModel(int32_t model_id);
+  // Calls recorded by every installed model, of any command.
+  size_t TotalCallCount() const;
 
   RecordingNavigator& navigator() { return navigator_; }
   RecordingPresenter& presenter() { return presenter_; }
