@@ -282,6 +282,59 @@ class JoinRows : public join_view_model_test::JoinRoadTest {
     Complete(13409);
     AnswerAlertAfterRelease(framework::kAlertButtonPositive);
   }
+  void RiskyAccountAlertAnswer() {
+    IssueJoin();
+    Complete(13421, "risky text");
+    AnswerAlertAfterRelease(framework::kAlertButtonPositive);
+  }
+  void DissolveRetryAlertAnswer() {
+    Variant item = join_view_model_test::MeetingItem("700700700", 7007);
+    Find(item);
+    JoinWithPassword(ViewJoin(item));
+    Host(fm::kMeetingSessionModelId)
+        .SetAnswerValue(join_view_model_test::SessionCmd::kDissolveMeeting,
+                        join_view_model_test::Map({{"result", 0}}), true);
+    ASSERT_TRUE(vm_->DissolveCurrentMeetingAndRejoin(4242));
+    Host(fm::kMeetingSessionModelId)
+        .Fire(join_view_model_test::SessionEvent::kDissolveComplete,
+              join_view_model_test::Map({{"meeting_id", uint64_t{4242}}, {"result", 1}}));
+    AnswerAlertAfterRelease(framework::kAlertButtonPositive);
+  }
+  void OtherWarmupAlertAnswer() {
+    Variant item = join_view_model_test::MeetingItem("500500500", 5005);
+    Find(item);
+    JoinWithPassword(ViewJoin(item));
+    auto& warmup = Host(fm::kWebinarWarmupModelId);
+    warmup.SetAnswerValue(join_view_model_test::WarmupCmd::kIsPageShowing, Variant(true));
+    warmup.SetAnswerValue(join_view_model_test::WarmupCmd::kIsSameMeeting, Variant(false));
+    Host(fm::kMeetingSessionModelId)
+        .Fire(join_view_model_test::SessionEvent::kSelfMoveToWarmupMedia,
+              join_view_model_test::Map({{"meeting_id", uint64_t{8008}}, {"meeting_code", "800800800"}}));
+    AnswerAlertAfterRelease(framework::kAlertButtonPositive);
+  }
+  void SwitchAccountAlertAnswer() {
+    Find(join_view_model_test::MeetingItem("600600600", 6006));
+    Host(fm::kIdentityModelId)
+        .Fire(join_view_model_test::IdentityEvent::kCheckMeetingEnterpriseOnly,
+              join_view_model_test::Map({{"can_join_waiting_room", true},
+                                         {"is_exist_same_corp_account", true},
+                                         {"corp_id", "c1"},
+                                         {"account_corp_id", "c2"},
+                                         {"app_uid", "u3"}}));
+    AnswerAlertAfterRelease(framework::kAlertButtonPositive);
+  }
+  void InvitedMemberAlertAnswer() {
+    Find(join_view_model_test::MeetingItem("600600600", 6006));
+    Host(fm::kIdentityModelId)
+        .Fire(join_view_model_test::IdentityEvent::kCheckMeetingInvitedMemberOnly,
+              join_view_model_test::Map({{"can_join_waiting_room", true},
+                                         {"is_exit_invited_account", true},
+                                         {"meeting_code", "600600600"},
+                                         {"corp_id", "c1"},
+                                         {"account_corp_id", "c2"},
+                                         {"app_uid", "u3"}}));
+    AnswerAlertAfterRelease(framework::kAlertButtonPositive);
+  }
   void LookupAnswer() {
     Press("100100100");
     ASSERT_EQ(LookupCount(), 1u);
@@ -654,6 +707,36 @@ class WaitingRoomWindowRows : public in_waiting_room_view_test::InWaitingRoomVie
       EXPECT_EQ(view_->tips(), nullptr);
     }
   }
+  // The bubble is up when the window goes; it goes with the window, and its close callback
+  // (the bubble's own 5000 ms end, run here by closing what is left) reaches nothing.
+  // Mend: a disposed window left its bubble over the meeting window until that end.
+  void PromotionBubbleClose(bool released) {
+    Build();
+    host_window_->show();
+    view_->Show();
+    Set(waiting_room_test::wr::kPropPromotionTips,
+        Variant{{waiting_room_test::wr::kKeyPromotionIsShow, true},
+                {waiting_room_test::wr::kKeyPromotionText, "Events"},
+                {waiting_room_test::wr::kKeyPromotionGuideText, "See what is on"}});
+    QTest::qWait(join_meeting::InWaitingRoomView::kPromotionTipsDelayMs + 100);
+    ASSERT_EQ(ShownTips(), 1u);
+    std::vector<QPointer<QWidget>> bubbles;
+    for (QWidget* widget : QApplication::allWidgets()) {
+      if (qobject_cast<QFPopupTips*>(widget)) bubbles.emplace_back(widget);
+    }
+    view_->Dispose();
+    if (released) view_.reset();
+    ScriptedHost::ProcessEvents();
+    LateCallbackCheck check(host_);
+    EXPECT_EQ(ShownTips(), 0u);
+    for (const auto& bubble : bubbles) {
+      if (bubble) bubble->close();
+    }
+    ScriptedHost::ProcessEvents();
+    check.ExpectOnly();
+  }
+  void PromotionBubbleCloseAfterDispose() { PromotionBubbleClose(false); }
+  void PromotionBubbleCloseAfterRelease() { PromotionBubbleClose(true); }
   void PromotionTipsShotAfterDispose() { PromotionTipsShot(false); }
   void PromotionTipsShotAfterRelease() { PromotionTipsShot(true); }
 };
@@ -938,6 +1021,16 @@ const Row kRows[] = {
      [] { RunOn(&JoinRows::CommonJoinFailedAlertAnswer); }},
     {"JoinViewModel room-full alert answer", "released",
      [] { RunOn(&JoinRows::RoomFullAlertAnswer); }},
+    {"JoinViewModel::OnJoinCompleteWithRiskyAccount alert answer", "released",
+     [] { RunOn(&JoinRows::RiskyAccountAlertAnswer); }},
+    {"JoinViewModel::OnEventDissolveComplete retry alert answer", "released",
+     [] { RunOn(&JoinRows::DissolveRetryAlertAnswer); }},
+    {"JoinViewModel other-warm-up alert answer", "released",
+     [] { RunOn(&JoinRows::OtherWarmupAlertAnswer); }},
+    {"JoinViewModel::ShowJoinWaitingRoomAndSwitchAccountAlert answer", "released",
+     [] { RunOn(&JoinRows::SwitchAccountAlertAnswer); }},
+    {"JoinViewModel::ShowInvitedMemberOnlyJoinWaitingRoomAndSwitchAccountAlert answer",
+     "released", [] { RunOn(&JoinRows::InvitedMemberAlertAnswer); }},
     {"JoinViewModel::OnEventQueryMeetingItemByCodeComplete P2P answer", "released",
      [] { RunOn(&JoinRows::LookupAnswer); }},
 
@@ -1006,6 +1099,10 @@ const Row kRows[] = {
      [] { RunOn(&WaitingRoomWindowRows::PromotionTipsShotAfterDispose); }},
     {"InWaitingRoomView::ShowPromotionTips 300 ms single shot", "released",
      [] { RunOn(&WaitingRoomWindowRows::PromotionTipsShotAfterRelease); }},
+    {"InWaitingRoomView promotion bubble close callback (HideTips)", "disposed",
+     [] { RunOn(&WaitingRoomWindowRows::PromotionBubbleCloseAfterDispose); }},
+    {"InWaitingRoomView promotion bubble close callback (HideTips)", "released",
+     [] { RunOn(&WaitingRoomWindowRows::PromotionBubbleCloseAfterRelease); }},
     {"WarmupMediaQTView::OnFullScreenShot on the picture", "disposed",
      [] { RunOn(&WarmupWindowRows::PictureShotAfterDispose); }},
     {"WarmupMediaQTView::OnFullScreenShot on the picture", "released",

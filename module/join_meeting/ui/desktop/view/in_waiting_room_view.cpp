@@ -432,6 +432,9 @@ void InWaitingRoomView::OnActivate() {
 void InWaitingRoomView::OnDeactivate() {
   BASE_LOG(base::log::kLevelDebug) << "OnDeactivate, address: " << Address(this);
   if (view_model()) UnbindAllProps();
+  // The bubble lives in the meeting window, not in this frame: it would stay up, pointing
+  // at a button that is gone, until its own end.
+  HideTips();
   in_waitingroom_wnd_ = nullptr;
 }
 
