@@ -335,6 +335,53 @@ class JoinRows : public join_view_model_test::JoinRoadTest {
                                          {"app_uid", "u3"}}));
     AnswerAlertAfterRelease(framework::kAlertButtonPositive);
   }
+  void PreviewError() {
+    Find(PreviewItem());
+    Release();
+    LateCallbackCheck check(host_);
+    ASSERT_TRUE(host_.navigator().FailPush(join_meeting::kVirtualBgPreviewUri));
+    ScriptedHost::ProcessEvents();
+    check.ExpectOnly();
+    EXPECT_TRUE(states_.states.empty());
+  }
+  void JoinModeError() {
+    Variant item = MultiItem();
+    Find(item);
+    JoinWithPassword(ViewJoin(item));
+    Release();
+    LateCallbackCheck check(host_);
+    ASSERT_TRUE(host_.navigator().FailPush(join_meeting::kSelectJoinModePageUri));
+    ScriptedHost::ProcessEvents();
+    check.ExpectOnly();
+  }
+  // The host holds the join-limit check open; the page goes before it answers.
+  void HeldJoinAnswer(const Variant& item, bool through_password, bool detach = true) {
+    orvane::ShowJoinLimitAlertManager::SetHostDecision(
+        orvane::ShowJoinLimitAlertManager::Decision::kHold);
+    Find(item);
+    if (!through_password) JoinWithPassword(ViewJoin(item));
+    std::shared_ptr<orvane::ShowJoinLimitAlertManager> manager = vm_->join_limit_alert_manager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(manager->IsJoinHeldByLimitAlert());
+    if (detach) {
+      Release();
+    } else {
+      vm_->RemoveStatefulObserver(&states_);
+      vm_.reset();
+    }
+    LateCallbackCheck check(host_);
+    manager->AnswerHeldJoin(true);
+    ScriptedHost::ProcessEvents();
+    check.ExpectOnly();
+    EXPECT_TRUE(JoinCommands().empty());
+  }
+  void HeldJoin() { HeldJoinAnswer(join_view_model_test::MeetingItem("300300300", 3003), false); }
+  void HeldJoinReleasedAttached() {
+    HeldJoinAnswer(join_view_model_test::MeetingItem("300300300", 3003), false, false);
+  }
+  void HeldPasswordDialog() {
+    HeldJoinAnswer(join_view_model_test::MeetingItem("300300300", 3003, {{"need_auth", true}}), true);
+  }
   void LookupAnswer() {
     Press("100100100");
     ASSERT_EQ(LookupCount(), 1u);
@@ -1007,12 +1054,22 @@ const Row kRows[] = {
      [] { RunOn(&JoinRows::PreviewContinuation); }},
     {"JoinViewModel::ShowVirtualBgPreview posted DoHandlePrerequisiteChecked", "released",
      [] { RunOn(&JoinRows::PreviewPostedSecondPass); }},
+    {"JoinViewModel::ShowVirtualBgPreview error continuation", "released",
+     [] { RunOn(&JoinRows::PreviewError); }},
     {"JoinViewModel::ShowSelectJoinModeIfNeed continuation", "released",
      [] { RunOn(&JoinRows::JoinModeOnTheRoad); }},
+    {"JoinViewModel::ShowSelectJoinModeIfNeed error continuation", "released",
+     [] { RunOn(&JoinRows::JoinModeError); }},
     {"JoinViewModel::DoShowSelectJoinMode continuation", "released",
      [] { RunOn(&JoinRows::JoinModeAfter13450); }},
     {"JoinViewModel::OnEventShowSelectJoinMode continuation", "released",
      [] { RunOn(&JoinRows::JoinModeForTheHost); }},
+    {"JoinViewModel::CheckInMeetingStateAndJoinMeeting pending join", "released",
+     [] { RunOn(&JoinRows::HeldJoin); }},
+    {"JoinViewModel::CheckInMeetingStateAndJoinMeeting pending join", "released while attached",
+     [] { RunOn(&JoinRows::HeldJoinReleasedAttached); }},
+    {"JoinViewModel::CheckInMeetingStateAndShowPasswordDialog pending dialog", "released",
+     [] { RunOn(&JoinRows::HeldPasswordDialog); }},
     {"JoinViewModel::OnEventOnQuerySecurityVerifyAlertResComplete alert answer", "released",
      [] { RunOn(&JoinRows::SecurityAlertAnswer); }},
     {"JoinViewModel::OnJoinCompleteWithMeetingViolation alert answer", "released",
