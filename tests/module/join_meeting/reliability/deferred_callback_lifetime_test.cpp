@@ -469,6 +469,17 @@ class PromotionRows : public join_meeting_model_test::JoinMeetingModelTest {
     EXPECT_TRUE(replies_.empty()) << "the service never answered";
     EXPECT_TRUE(fired_.empty());
   }
+  void DownloadReportAfterRelease() {
+    Query(Body(Banner({{"activity_icon_normal", "n.png"}})));
+    ASSERT_EQ(DownloadedUrls(), std::vector<std::string>{"n.png"});
+    model_->UnInit();
+    model_.reset();
+    LateCallbackCheck check(host_);
+    Finish("n.png");
+    ScriptedHost::ProcessEvents();
+    check.ExpectOnly();
+    EXPECT_TRUE(fired_.empty());
+  }
 };
 
 // ---- Chat bullets: WaitingRoomChatBulletViewModel ----
@@ -1108,6 +1119,8 @@ const Row kRows[] = {
     // Promotion banner: the configuration service's reply.
     {"JoinMeetingModel::InvokeCallQueryPromotionConfig reply", "released",
      [] { RunOn(&PromotionRows::ReplyAfterRelease); }},
+    {"JoinMeetingModel::OnEventDownloadFinish icon report", "released",
+     [] { RunOn(&PromotionRows::DownloadReportAfterRelease); }},
 
     // Chat bullets and change nickname: timers.
     {"WaitingRoomChatBulletViewModel upcast timer (ShowNextBulletMsg)", "detached",
