@@ -570,6 +570,22 @@ class WarmupRows : public warmup_view_model_test::WarmupMediaViewModelTest {
     Advance(6000);
     check.ExpectOnly();
   }
+  void CountdownTickAfterDetach() {
+    Dissolve();
+    Advance(1000);
+    vm_->DetachView();
+    LateCallbackCheck check(host_);
+    Advance(6000);
+    check.ExpectOnly();
+  }
+  void CountdownTickAfterReleaseWhileAttached() {
+    Dissolve();
+    Advance(1000);
+    vm_.reset();
+    LateCallbackCheck check(host_);
+    Advance(6000);
+    check.ExpectOnly();
+  }
   void CountdownAlertAnswer() {
     Dissolve();
     const int64_t alert = Release();
@@ -1135,6 +1151,10 @@ const Row kRows[] = {
     // Warm-up: the countdown timer, its alert and the failure alert.
     {"WarmupMediaViewModel::OnCountdownTick", "released",
      [] { RunOn(&WarmupRows::CountdownTick); }},
+    {"WarmupMediaViewModel::OnCountdownTick", "detached",
+     [] { RunOn(&WarmupRows::CountdownTickAfterDetach); }},
+    {"WarmupMediaViewModel::OnCountdownTick", "released while attached",
+     [] { RunOn(&WarmupRows::CountdownTickAfterReleaseWhileAttached); }},
     {"WarmupMediaViewModel::ShowKickOutReasonDissolveWarmupAlert answer", "released",
      [] { RunOn(&WarmupRows::CountdownAlertAnswer); }},
     {"WarmupMediaViewModel::ShowEnterWarmupFailAlert answer", "released",
