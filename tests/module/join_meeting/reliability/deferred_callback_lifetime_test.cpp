@@ -811,6 +811,42 @@ class WaitingRoomWindowRows : public in_waiting_room_view_test::InWaitingRoomVie
   }
   void PromotionBubbleCloseAfterDispose() { PromotionBubbleClose(false); }
   void PromotionBubbleCloseAfterRelease() { PromotionBubbleClose(true); }
+  // The window made the chat-bullet child view (and its view model) itself; it is disposed
+  // while bullets are still queued.
+  void ChildBulletTimerAfterDispose() {
+    orvane_common::utils::timer::testing::ManualTimers timers;
+    Host(fm::kRemoteConfigModelId)
+        .SetAnswer(fm::remote_config::Cmd::kQueryConfigSwitch, [](const Variant& in, Variant* out) {
+          if (out && in.GetString("id") == "waiting_room_chat_bullet_switch") *out = true;
+          return true;
+        });
+    Host(fm::kMeetingSessionModelId)
+        .SetAnswerValue(fm::meeting_session::Cmd::kQueryRoomMode, Variant(1));
+    orvane::ChatUtils::SetUnReadMsgCount(1);
+    Build();
+    host_window_->show();
+    view_->Show();
+    Visibility(true);
+    ASSERT_NE(view_->chat_bullet_view(), nullptr);
+    Host(fm::kChatModelId)
+        .Fire(fm::chat::Event::kUpdateUnreadMessage,
+              chat_bullet_test::Batch({chat_bullet_test::TextMessage("a", "Ann", "one"),
+                                       chat_bullet_test::TextMessage("b", "Bob", "two"),
+                                       chat_bullet_test::TextMessage("c", "Cy", "three")}));
+    ASSERT_EQ(timers.ActiveCount(), 1u);
+    view_->Dispose();
+    ScriptedHost::ProcessEvents();
+    LateCallbackCheck check(host_);
+    timers.Advance(760 * 6);
+    Host(fm::kChatModelId)
+        .Fire(fm::chat::Event::kUpdateUnreadMessage,
+              chat_bullet_test::Batch({chat_bullet_test::TextMessage("d", "Di", "late")}));
+    timers.Advance(760 * 2);
+    ScriptedHost::ProcessEvents();
+    check.ExpectOnly();
+    orvane::ChatUtils::Reset();
+  }
+  fm::HostModelScript& Host(int32_t model_id) { return host_.model(model_id); }
   void PromotionTipsShotAfterDispose() { PromotionTipsShot(false); }
   void PromotionTipsShotAfterRelease() { PromotionTipsShot(true); }
 };
@@ -1189,6 +1225,8 @@ const Row kRows[] = {
      [] { RunOn(&WaitingRoomWindowRows::PromotionTipsShotAfterDispose); }},
     {"InWaitingRoomView::ShowPromotionTips 300 ms single shot", "released",
      [] { RunOn(&WaitingRoomWindowRows::PromotionTipsShotAfterRelease); }},
+    {"WaitingRoomChatBulletViewModel upcast timer of the window's child bullet view",
+     "waiting-room window disposed", [] { RunOn(&WaitingRoomWindowRows::ChildBulletTimerAfterDispose); }},
     {"InWaitingRoomView promotion bubble close callback (HideTips)", "disposed",
      [] { RunOn(&WaitingRoomWindowRows::PromotionBubbleCloseAfterDispose); }},
     {"InWaitingRoomView promotion bubble close callback (HideTips)", "released",
