@@ -1137,15 +1137,15 @@ const Row kRows[] = {
      [] { RunOn(&JoinRows::SecurityAlertAnswer); }},
     {"JoinViewModel::OnJoinCompleteWithMeetingViolation alert answer", "released",
      [] { RunOn(&JoinRows::ViolationAlertAnswer); }},
-    {"JoinViewModel common join-failed alert answer", "released",
+    {"JoinViewModel::OnJoinCompleteWithFailCommonTips alert answer", "released",
      [] { RunOn(&JoinRows::CommonJoinFailedAlertAnswer); }},
-    {"JoinViewModel room-full alert answer", "released",
+    {"ShowJoinLimitAlertManager::ShowMeetingRoomIsFullAlert answer (join page)", "released",
      [] { RunOn(&JoinRows::RoomFullAlertAnswer); }},
     {"JoinViewModel::OnJoinCompleteWithRiskyAccount alert answer", "released",
      [] { RunOn(&JoinRows::RiskyAccountAlertAnswer); }},
     {"JoinViewModel::OnEventDissolveComplete retry alert answer", "released",
      [] { RunOn(&JoinRows::DissolveRetryAlertAnswer); }},
-    {"JoinViewModel other-warm-up alert answer", "released",
+    {"JoinViewModel::OnEventSelfMoveToWarmupMedia other-warm-up alert answer", "released",
      [] { RunOn(&JoinRows::OtherWarmupAlertAnswer); }},
     {"JoinViewModel::ShowJoinWaitingRoomAndSwitchAccountAlert answer", "released",
      [] { RunOn(&JoinRows::SwitchAccountAlertAnswer); }},
@@ -1157,15 +1157,15 @@ const Row kRows[] = {
     // Waiting room: alert answers.
     {"WaitingRoomViewModel::OnLeaveAlertAnswer", "released",
      [] { RunOn(&WaitingRoomRows::LeaveAlert); }},
-    {"WaitingRoomViewModel join-error alert answer (QuitMeeting)", "released",
+    {"WaitingRoomViewModel::ShowJoinErrorAlert answer", "released",
      [] { RunOn(&WaitingRoomRows::GenericJoinErrorAlert); }},
-    {"WaitingRoomViewModel risky-account alert answer (QuitMeeting)", "released",
+    {"WaitingRoomViewModel::OnEventJoinMeetingRoomFromWaitingRoomError risky-account alert answer", "released",
      [] { RunOn(&WaitingRoomRows::RiskyAccountJoinErrorAlert); }},
-    {"WaitingRoomViewModel::OnJoinFailedAlertAnswer", "released",
+    {"WaitingRoomViewModel::OnJoinFailedAlertAnswer (common join-failed alert)", "released",
      [] { RunOn(&WaitingRoomRows::CommonJoinFailedAlert); }},
     {"WaitingRoomViewModel::OnMeetingLimitAlertAnswer", "released",
      [] { RunOn(&WaitingRoomRows::MeetingLimitAlert); }},
-    {"WaitingRoomViewModel host-rename alert answer", "released",
+    {"WaitingRoomViewModel::OnEventHostUpdateSelfNickName alert answer", "released",
      [] { RunOn(&WaitingRoomRows::HostRenameAlert); }},
 
     // Promotion banner: the configuration service's reply.
@@ -1175,13 +1175,13 @@ const Row kRows[] = {
      [] { RunOn(&PromotionRows::DownloadReportAfterRelease); }},
 
     // Chat bullets and change nickname: timers.
-    {"WaitingRoomChatBulletViewModel upcast timer (ShowNextBulletMsg)", "detached",
+    {"WaitingRoomChatBulletViewModel::CreateUpcastTimer tick (ShowNextBulletMsg)", "detached",
      [] { RunOn(&ChatBulletRows::TickAfterDetach); }},
-    {"WaitingRoomChatBulletViewModel upcast timer (ShowNextBulletMsg)", "released",
+    {"WaitingRoomChatBulletViewModel::CreateUpcastTimer tick (ShowNextBulletMsg)", "released",
      [] { RunOn(&ChatBulletRows::TickAfterRelease); }},
-    {"UserChangeNameViewModel close timer (ClosePage)", "detached",
+    {"UserChangeNameViewModel::OnMeetingSettingEventUpdate timer tick (ClosePage)", "detached",
      [] { RunOn(&ChangeNameRows::CloseTimerAfterDetach); }},
-    {"UserChangeNameViewModel close timer (ClosePage)", "released while attached",
+    {"UserChangeNameViewModel::OnMeetingSettingEventUpdate timer tick (ClosePage)", "released while attached",
      [] { RunOn(&ChangeNameRows::CloseTimerAfterRelease); }},
 
     // Warm-up: the countdown timer, its alert and the failure alert.
@@ -1197,21 +1197,21 @@ const Row kRows[] = {
      [] { RunOn(&WarmupRows::FailureAlertAnswer); }},
 
     // Warm-up model: platform calls from a worker thread.
-    {"WarmupMediaModel::OnWarmupMediaTimeout and OnConfigureChange posted", "released",
+    {"WarmupMediaModel::OnWarmupMediaTimeout and OnConfigureChange, posted from a worker", "released",
      [] { RunOn(&WarmupModelRows::PostedBeforeRelease); }},
-    {"WarmupMediaModel::OnWarmupMediaTimeout and OnConfigureChange called", "released",
+    {"WarmupMediaModel::OnWarmupMediaTimeout and OnConfigureChange, called from a worker", "released",
      [] { RunOn(&WarmupModelRows::CalledAfterRelease); }},
 
     // Disaster recovery: posted tasks, the delay timer, the alert and the P2P answer.
-    {"DisasterRecoveryViewModel posted UpdateUiData", "released",
+    {"DisasterRecoveryViewModel::OnViewAttached posted UpdateUiData", "released",
      [] { RunOn(&DisasterRecoveryRows::PostedUpdateUiData); }},
     {"DisasterRecoveryViewModel::RealClose posted pop", "released",
      [] { RunOn(&DisasterRecoveryRows::PostedRealClose); }},
-    {"DisasterRecoveryViewModel delay timer (JoinMeetingAfterDelay)", "detached",
+    {"DisasterRecoveryViewModel::StartDelayJoinTimer tick (JoinMeetingAfterDelay)", "detached",
      [] { RunOn(&DisasterRecoveryRows::DelayTimerAfterDetach); }},
-    {"DisasterRecoveryViewModel delay timer (JoinMeetingAfterDelay)", "released",
+    {"DisasterRecoveryViewModel::StartDelayJoinTimer tick (JoinMeetingAfterDelay)", "released",
      [] { RunOn(&DisasterRecoveryRows::DelayTimerAfterRelease); }},
-    {"DisasterRecoveryViewModel delay timer (JoinMeetingAfterDelay)", "released while attached",
+    {"DisasterRecoveryViewModel::StartDelayJoinTimer tick (JoinMeetingAfterDelay)", "released while attached",
      [] { RunOn(&DisasterRecoveryRows::DelayTimerAfterReleaseWhileAttached); }},
     {"DisasterRecoveryViewModel::ShowDismissAlert answer", "released",
      [] { RunOn(&DisasterRecoveryRows::DismissAlertAnswer); }},
@@ -1225,7 +1225,7 @@ const Row kRows[] = {
      [] { RunOn(&WaitingRoomWindowRows::PromotionTipsShotAfterDispose); }},
     {"InWaitingRoomView::ShowPromotionTips 300 ms single shot", "released",
      [] { RunOn(&WaitingRoomWindowRows::PromotionTipsShotAfterRelease); }},
-    {"WaitingRoomChatBulletViewModel upcast timer of the window's child bullet view",
+    {"WaitingRoomChatBulletViewModel::CreateUpcastTimer tick, InWaitingRoomView child",
      "waiting-room window disposed", [] { RunOn(&WaitingRoomWindowRows::ChildBulletTimerAfterDispose); }},
     {"InWaitingRoomView promotion bubble close callback (HideTips)", "disposed",
      [] { RunOn(&WaitingRoomWindowRows::PromotionBubbleCloseAfterDispose); }},
@@ -1265,7 +1265,7 @@ const Row kRows[] = {
     {"WaitingRoomChatBulletView property callbacks", "released", [] { ChatBulletProperties(true); }},
 
     // The navigator.
-    {"PageNavigator posted TearDown of a popped page", "controller closed, routes removed",
+    {"PageNavigator::Pop posted TearDown", "controller closed, routes removed",
      [] { NavigatorTeardownAfterRoutesAreGone(); }},
 };
 
