@@ -208,13 +208,12 @@ class JoinRows : public join_view_model_test::JoinRoadTest {
     EXPECT_TRUE(states_.states.empty());
   }
   void PreviewPostedSecondPass() {
-    Find(PreviewItem());
-    // The continuation runs on the looper the push was made on; the second pass it posts
-    // goes to the main looper, held back here until the page is gone.
     FakeLooper main_looper;
+    Find(PreviewItem());
     ASSERT_TRUE(host_.navigator().CompletePush(join_meeting::kVirtualBgPreviewUri,
                                                join_view_model_test::Map({{"continue_join", true}})));
-    ScriptedHost::ProcessEvents();
+    // The continuation alone; the second pass it posts waits until the page is gone.
+    ASSERT_TRUE(main_looper.RunNext());
     ASSERT_TRUE(host_.log().Contains("[VBG PREVIEW] continue join meeting."));
     ASSERT_EQ(main_looper.PendingCount(), 1u);
     Release();
