@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -925,6 +926,34 @@ void DisasterRecoveryWordingTimer(bool released) {
   ScriptedHost::ProcessEvents();
 }
 
+// The chat bullet's slide: its first move ends after the view is gone.
+void ChatBulletSlideEnd(bool released) {
+  ScriptedHost host;
+  auto panel = std::make_unique<QWidget>();
+  new QHBoxLayout(panel.get());
+  auto vm = std::make_shared<framework::StatefulViewModel>();
+  auto view = std::make_shared<join_meeting::WaitingRoomChatBulletView>();
+  view->BindViewModel(vm);
+  view->Build(std::weak_ptr<AppBaseView>(), panel.get(), Variant(), true);
+  panel->show();
+  QPointer<QWidget> widget = view->chat_bullet_widget();
+  ASSERT_TRUE(widget);
+  vm->SetPropValue(join_meeting::chat_bullet::kPropShowBullet,
+                   Variant{{join_meeting::chat_bullet::kKeyMsgSender, "Ann"},
+                           {join_meeting::chat_bullet::kKeyMsgContent, "late"},
+                           {join_meeting::chat_bullet::kKeyLocalMsgId, "a"}});
+  view->Dispose();
+  if (released) view.reset();
+  LateCallbackCheck check(host);
+  QTest::qWait(static_cast<int>(join_meeting::WaitingRoomChatBulletView::kMoveSeconds * 1000) + 100);
+  testing_support::FlushUi();
+  check.ExpectOnly();
+  EXPECT_TRUE(widget.isNull() || !widget->isVisible());
+  view.reset();
+  panel.reset();
+  testing_support::FlushUi();
+}
+
 // ---- Windows: property callbacks ----
 
 // A page window made by its controller, with its view model kept past the window: once the
@@ -1242,6 +1271,10 @@ const Row kRows[] = {
      [] { DisasterRecoveryWordingTimer(false); }},
     {"DisasterRecoveryQTView::OnWaitingWordingTimeout", "released",
      [] { DisasterRecoveryWordingTimer(true); }},
+    {"WaitingRoomChatBulletView::OnUpdateShowChatBulletMessage slide end", "disposed",
+     [] { ChatBulletSlideEnd(false); }},
+    {"WaitingRoomChatBulletView::OnUpdateShowChatBulletMessage slide end", "released",
+     [] { ChatBulletSlideEnd(true); }},
 
     // Windows: property callbacks.
     {"JoinMeetingQTView property callbacks", "disposed", [] { JoinWindowProperties(false); }},
