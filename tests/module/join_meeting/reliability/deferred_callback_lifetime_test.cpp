@@ -382,6 +382,24 @@ class JoinRows : public join_view_model_test::JoinRoadTest {
   void HeldPasswordDialog() {
     HeldJoinAnswer(join_view_model_test::MeetingItem("300300300", 3003, {{"need_auth", true}}), true);
   }
+  void BriefLookupAnswer() {
+    vm_->DetachView();
+    SetHistory({"200 200 200"});
+    Attach();
+    ASSERT_EQ(Host(fm::kPreMeetingModelId)
+                  .CallCount(join_view_model_test::PreMeetingCmd::kQueryBriefMeetingItemByCode),
+              1u);
+    const framework::SubscriberId page = Release();
+    LateCallbackCheck check(host_);
+    Host(fm::kPreMeetingModelId)
+        .FireTo(page, join_view_model_test::PreMeetingEvent::kQueryBriefMeetingItemByCodeComplete,
+                join_view_model_test::Map(
+                    {{"result", 0},
+                     {"meeting_item", join_view_model_test::Map({{"state", 2},
+                                                                 {"meeting_code", "200200200"}})}}));
+    ScriptedHost::ProcessEvents();
+    check.ExpectOnly();
+  }
   void LookupAnswer() {
     Press("100100100");
     ASSERT_EQ(LookupCount(), 1u);
@@ -1181,6 +1199,8 @@ const Row kRows[] = {
      "released", [] { RunOn(&JoinRows::InvitedMemberAlertAnswer); }},
     {"JoinViewModel::OnEventQueryMeetingItemByCodeComplete P2P answer", "released",
      [] { RunOn(&JoinRows::LookupAnswer); }},
+    {"JoinViewModel::OnEventQueryBriefMeetingItemByCodeComplete P2P answer", "released",
+     [] { RunOn(&JoinRows::BriefLookupAnswer); }},
 
     // Waiting room: alert answers.
     {"WaitingRoomViewModel::OnLeaveAlertAnswer", "released",
