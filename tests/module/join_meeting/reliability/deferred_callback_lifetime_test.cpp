@@ -400,10 +400,16 @@ class JoinRows : public join_view_model_test::JoinRoadTest {
     ScriptedHost::ProcessEvents();
     check.ExpectOnly();
   }
-  void LookupAnswer() {
+  void LookupAnswerAfter(bool detach) {
     Press("100100100");
     ASSERT_EQ(LookupCount(), 1u);
-    const framework::SubscriberId page = Release();
+    auto page = static_cast<framework::SubscriberId>(vm_.get());
+    if (detach) {
+      Release();
+    } else {
+      vm_->RemoveStatefulObserver(&states_);
+      vm_.reset();
+    }
     LateCallbackCheck check(host_);
     Host(fm::kPreMeetingModelId)
         .FireTo(page, join_view_model_test::PreMeetingEvent::kQueryMeetingItemByCodeComplete,
@@ -412,6 +418,9 @@ class JoinRows : public join_view_model_test::JoinRoadTest {
     ScriptedHost::ProcessEvents();
     check.ExpectOnly();
   }
+  void LookupAnswer() { LookupAnswerAfter(true); }
+  void LookupAnswerReleasedAttached() { LookupAnswerAfter(false); }
+
 };
 
 // ---- Waiting room: WaitingRoomViewModel ----
@@ -1199,6 +1208,8 @@ const Row kRows[] = {
      "released", [] { RunOn(&JoinRows::InvitedMemberAlertAnswer); }},
     {"JoinViewModel::OnEventQueryMeetingItemByCodeComplete P2P answer", "released",
      [] { RunOn(&JoinRows::LookupAnswer); }},
+    {"JoinViewModel::OnEventQueryMeetingItemByCodeComplete P2P answer", "released while attached",
+     [] { RunOn(&JoinRows::LookupAnswerReleasedAttached); }},
     {"JoinViewModel::OnEventQueryBriefMeetingItemByCodeComplete P2P answer", "released",
      [] { RunOn(&JoinRows::BriefLookupAnswer); }},
 
