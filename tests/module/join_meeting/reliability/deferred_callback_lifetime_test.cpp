@@ -14,7 +14,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
-
 #include <cctype>
 #include <memory>
 #include <ostream>
@@ -73,8 +72,8 @@ using testing_support::ScriptedHost;
 
 // ---- What a late callback could leave behind ----
 
-// (An answered alert closes: that is the framework's, not the callback's.)
-
+// Counted, not compared in detail. An answered alert closes: that is the framework's doing,
+// not the callback's, so closed alerts are not counted.
 struct Traces {
   size_t host_calls = 0;
   size_t navigations = 0;
@@ -88,8 +87,8 @@ struct Traces {
 
 void PrintTo(const Traces& t, std::ostream* os) {
   *os << "{host calls " << t.host_calls << ", navigations " << t.navigations << ", alerts "
-      << t.alerts << ", alert updates " << t.alert_updates << ", toasts " << t.toasts << ", loadings " << t.loadings
-      << ", reports " << t.reports << "}";
+      << t.alerts << ", alert updates " << t.alert_updates << ", toasts " << t.toasts
+      << ", loadings " << t.loadings << ", reports " << t.reports << "}";
 }
 
 Traces TracesOf(ScriptedHost& host) {
@@ -202,8 +201,8 @@ class JoinRows : public join_view_model_test::JoinRoadTest {
     ASSERT_EQ(host_.navigator().CallsOf("Push").size(), 1u);
     Release();
     LateCallbackCheck check(host_);
-    ASSERT_TRUE(host_.navigator().CompletePush(join_meeting::kVirtualBgPreviewUri,
-                                               join_view_model_test::Map({{"continue_join", true}})));
+    ASSERT_TRUE(host_.navigator().CompletePush(
+        join_meeting::kVirtualBgPreviewUri, join_view_model_test::Map({{"continue_join", true}})));
     ScriptedHost::ProcessEvents();
     check.ExpectOnly();
     EXPECT_TRUE(states_.states.empty());
@@ -211,8 +210,8 @@ class JoinRows : public join_view_model_test::JoinRoadTest {
   void PreviewPostedSecondPass() {
     FakeLooper main_looper;
     Find(PreviewItem());
-    ASSERT_TRUE(host_.navigator().CompletePush(join_meeting::kVirtualBgPreviewUri,
-                                               join_view_model_test::Map({{"continue_join", true}})));
+    ASSERT_TRUE(host_.navigator().CompletePush(
+        join_meeting::kVirtualBgPreviewUri, join_view_model_test::Map({{"continue_join", true}})));
     // The continuation alone; the second pass it posts waits until the page is gone.
     ASSERT_TRUE(main_looper.RunNext());
     ASSERT_TRUE(host_.log().Contains("[VBG PREVIEW] continue join meeting."));
@@ -230,8 +229,9 @@ class JoinRows : public join_view_model_test::JoinRoadTest {
     ASSERT_EQ(host_.navigator().CallsOf("Push").size(), 1u);
     Release();
     LateCallbackCheck check(host_);
-    ASSERT_TRUE(host_.navigator().CompletePush(join_meeting::kSelectJoinModePageUri,
-                                               join_view_model_test::Map({{"join_meeting_type", 1}})));
+    ASSERT_TRUE(
+        host_.navigator().CompletePush(join_meeting::kSelectJoinModePageUri,
+                                       join_view_model_test::Map({{"join_meeting_type", 1}})));
     ScriptedHost::ProcessEvents();
     check.ExpectOnly();
   }
@@ -241,14 +241,16 @@ class JoinRows : public join_view_model_test::JoinRoadTest {
     ASSERT_EQ(host_.navigator().CallsOf("Push").size(), 1u);
     Release();
     LateCallbackCheck check(host_);
-    ASSERT_TRUE(host_.navigator().CompletePush(join_meeting::kSelectJoinModePageUri,
-                                               join_view_model_test::Map({{"join_meeting_type", 2}})));
+    ASSERT_TRUE(
+        host_.navigator().CompletePush(join_meeting::kSelectJoinModePageUri,
+                                       join_view_model_test::Map({{"join_meeting_type", 2}})));
     ScriptedHost::ProcessEvents();
     check.ExpectOnly();
   }
   void JoinModeForTheHost() {
-    FireToPage(fm::kMeetingSessionModelId, join_view_model_test::SessionEvent::kShowSelectJoinMode,
-               join_view_model_test::Map({{"meeting_id", uint64_t{42}}, {"enable_select_multi", true}}));
+    FireToPage(
+        fm::kMeetingSessionModelId, join_view_model_test::SessionEvent::kShowSelectJoinMode,
+        join_view_model_test::Map({{"meeting_id", uint64_t{42}}, {"enable_select_multi", true}}));
     ASSERT_EQ(host_.navigator().CallsOf("Push").size(), 1u);
     Release();
     LateCallbackCheck check(host_);
@@ -262,8 +264,9 @@ class JoinRows : public join_view_model_test::JoinRoadTest {
                                                      {{"security_verify_type", uint64_t{1}}});
     Find(item);
     Host(fm::kSecurityVerifyModelId)
-        .Fire(join_view_model_test::SecurityEvent::kQuerySecurityVerifyAlertResComplete,
-              join_view_model_test::Map({{"ret_code", 0}, {"ret_msg", ""}, {"meeting_item", item}}));
+        .Fire(
+            join_view_model_test::SecurityEvent::kQuerySecurityVerifyAlertResComplete,
+            join_view_model_test::Map({{"ret_code", 0}, {"ret_msg", ""}, {"meeting_item", item}}));
     AnswerAlertAfterRelease(framework::kAlertButtonPositive, "already released");
     EXPECT_TRUE(orvane_common::utils::login::RightlyActionReports().empty());
   }
@@ -309,7 +312,8 @@ class JoinRows : public join_view_model_test::JoinRoadTest {
     warmup.SetAnswerValue(join_view_model_test::WarmupCmd::kIsSameMeeting, Variant(false));
     Host(fm::kMeetingSessionModelId)
         .Fire(join_view_model_test::SessionEvent::kSelfMoveToWarmupMedia,
-              join_view_model_test::Map({{"meeting_id", uint64_t{8008}}, {"meeting_code", "800800800"}}));
+              join_view_model_test::Map(
+                  {{"meeting_id", uint64_t{8008}}, {"meeting_code", "800800800"}}));
     AnswerAlertAfterRelease(framework::kAlertButtonPositive);
   }
   void SwitchAccountAlertAnswer() {
@@ -380,7 +384,8 @@ class JoinRows : public join_view_model_test::JoinRoadTest {
     HeldJoinAnswer(join_view_model_test::MeetingItem("300300300", 3003), false, false);
   }
   void HeldPasswordDialog() {
-    HeldJoinAnswer(join_view_model_test::MeetingItem("300300300", 3003, {{"need_auth", true}}), true);
+    HeldJoinAnswer(join_view_model_test::MeetingItem("300300300", 3003, {{"need_auth", true}}),
+                   true);
   }
   void BriefLookupAnswer() {
     vm_->DetachView();
@@ -395,8 +400,8 @@ class JoinRows : public join_view_model_test::JoinRoadTest {
         .FireTo(page, join_view_model_test::PreMeetingEvent::kQueryBriefMeetingItemByCodeComplete,
                 join_view_model_test::Map(
                     {{"result", 0},
-                     {"meeting_item", join_view_model_test::Map({{"state", 2},
-                                                                 {"meeting_code", "200200200"}})}}));
+                     {"meeting_item",
+                      join_view_model_test::Map({{"state", 2}, {"meeting_code", "200200200"}})}}));
     ScriptedHost::ProcessEvents();
     check.ExpectOnly();
   }
@@ -414,13 +419,13 @@ class JoinRows : public join_view_model_test::JoinRoadTest {
     Host(fm::kPreMeetingModelId)
         .FireTo(page, join_view_model_test::PreMeetingEvent::kQueryMeetingItemByCodeComplete,
                 join_view_model_test::Map(
-                    {{"result", 0}, {"meeting_item", join_view_model_test::MeetingItem("100100100", 1001)}}));
+                    {{"result", 0},
+                     {"meeting_item", join_view_model_test::MeetingItem("100100100", 1001)}}));
     ScriptedHost::ProcessEvents();
     check.ExpectOnly();
   }
   void LookupAnswer() { LookupAnswerAfter(true); }
   void LookupAnswerReleasedAttached() { LookupAnswerAfter(false); }
-
 };
 
 // ---- Waiting room: WaitingRoomViewModel ----
@@ -484,7 +489,8 @@ class PromotionRows : public join_meeting_model_test::JoinMeetingModelTest {
   using JoinMeetingModelTest::TearDown;
 
   void ReplyAfterRelease() {
-    replies_.push_back(ORVANE_CGI::Result{200, 0, Body(Banner({{"activity_icon_normal", "n.png"}}))});
+    replies_.push_back(
+        ORVANE_CGI::Result{200, 0, Body(Banner({{"activity_icon_normal", "n.png"}}))});
     ASSERT_TRUE(model_->SyncCall(join_meeting::JoinMeetingModel::kInvokeCallQueryPromotionConfig,
                                  nullptr, nullptr));
     // Released as its provider releases it.
@@ -696,9 +702,9 @@ class DisasterRecoveryRows : public disaster_recovery_test::DisasterRecoveryView
     return subscriber;
   }
   Variant GoodAnswer() {
-    return Variant{{"result", 0},
-                   {"meeting_item", Variant{{"meeting_code", "100100100"},
-                                            {"meeting_id", uint64_t{1001}}}}};
+    return Variant{
+        {"result", 0},
+        {"meeting_item", Variant{{"meeting_code", "100100100"}, {"meeting_id", uint64_t{1001}}}}};
   }
 
   void PostedUpdateUiData() {
@@ -972,7 +978,8 @@ void ChatBulletSlideEnd(bool released) {
   view->Dispose();
   if (released) view.reset();
   LateCallbackCheck check(host);
-  QTest::qWait(static_cast<int>(join_meeting::WaitingRoomChatBulletView::kMoveSeconds * 1000) + 100);
+  QTest::qWait(static_cast<int>(join_meeting::WaitingRoomChatBulletView::kMoveSeconds * 1000) +
+               100);
   testing_support::FlushUi();
   check.ExpectOnly();
   EXPECT_TRUE(widget.isNull() || !widget->isVisible());
@@ -1060,28 +1067,41 @@ namespace sjm = join_meeting::select_join_mode;
 namespace wac = join_meeting::web_activity_card;
 
 const std::vector<int32_t> kJoinProps = {
-    jp::kPropHistoryItems, jp::kPropMeetingCodeField, jp::kPropSelectAllCode,
-    jp::kPropHistoryButtonHidden, jp::kPropMeetingCodeLengthMax, jp::kPropNicknameMaxLength,
-    jp::kPropPasswordDialog, jp::kPropTitle, jp::kPropHistoryLabelText, jp::kPropBeautyOn,
-    jp::kPropBeautySupported, jp::kPropAudioDetectVisible, jp::kPropMicCheckText,
-    jp::kPropMicOnDefault, jp::kPropCustomNicknameSwitch, jp::kPropShowNextText,
-    jp::kPropHistoryListHidden, jp::kPropClipboardAnswer, jp::kPropCameraOnDefault,
-    jp::kPropSpeakerOnDefault, jp::kPropAlwaysTrue, jp::kPropSharedText,
-    jp::kPropAssetText377819495, jp::kPropAssetText117562231, jp::kPropNotConnectAudioText,
-    jp::kPropPrivateSdkIcon, jp::kPropPasswordFilterParams, jp::kPropAuthorizeState};
-const std::vector<int32_t> kWarmupProps = {
-    wp::kPropUiData, wp::kPropMediaInfo, wp::kPropWebviewInfo, wp::kPropUpdateWebviewUrl,
-    wp::kPropFullShowState, wp::kPropDisposeView, wp::kPropPlaylist, wp::kPropCloseJoinPage,
-    wp::kPropClipboardText, wp::kPropInviteButtonVisible, wp::kPropCopyButtonVisible,
-    wp::kPropWindowDeactivated};
+    jp::kPropHistoryItems,         jp::kPropMeetingCodeField,
+    jp::kPropSelectAllCode,        jp::kPropHistoryButtonHidden,
+    jp::kPropMeetingCodeLengthMax, jp::kPropNicknameMaxLength,
+    jp::kPropPasswordDialog,       jp::kPropTitle,
+    jp::kPropHistoryLabelText,     jp::kPropBeautyOn,
+    jp::kPropBeautySupported,      jp::kPropAudioDetectVisible,
+    jp::kPropMicCheckText,         jp::kPropMicOnDefault,
+    jp::kPropCustomNicknameSwitch, jp::kPropShowNextText,
+    jp::kPropHistoryListHidden,    jp::kPropClipboardAnswer,
+    jp::kPropCameraOnDefault,      jp::kPropSpeakerOnDefault,
+    jp::kPropAlwaysTrue,           jp::kPropSharedText,
+    jp::kPropAssetText377819495,   jp::kPropAssetText117562231,
+    jp::kPropNotConnectAudioText,  jp::kPropPrivateSdkIcon,
+    jp::kPropPasswordFilterParams, jp::kPropAuthorizeState};
+const std::vector<int32_t> kWarmupProps = {wp::kPropUiData,
+                                           wp::kPropMediaInfo,
+                                           wp::kPropWebviewInfo,
+                                           wp::kPropUpdateWebviewUrl,
+                                           wp::kPropFullShowState,
+                                           wp::kPropDisposeView,
+                                           wp::kPropPlaylist,
+                                           wp::kPropCloseJoinPage,
+                                           wp::kPropClipboardText,
+                                           wp::kPropInviteButtonVisible,
+                                           wp::kPropCopyButtonVisible,
+                                           wp::kPropWindowDeactivated};
 const std::vector<int32_t> kDisasterRecoveryProps = {dr::kPropContents, dr::kPropAudioVideo,
                                                      dr::kPropWording, dr::kPropAudioSubMenu,
                                                      dr::kPropTitles};
 const std::vector<int32_t> kWaitingRoomProps = {
-    wr::kPropNicknameInfo, wr::kPropPromotionTips, wr::kPropUnreadMessageCount, wr::kPropLoading,
-    wr::kPropWaitingWording, wr::kPropChatVisible, wr::kPropChatEnabled, wr::kPropVisibility,
-    wr::kPropTitles, wr::kPropShow, wr::kPropAudioSubMenu, wr::kPropAudioVideo,
-    wr::kPropContents, wr::kPropHostKey};
+    wr::kPropNicknameInfo, wr::kPropPromotionTips,  wr::kPropUnreadMessageCount,
+    wr::kPropLoading,      wr::kPropWaitingWording, wr::kPropChatVisible,
+    wr::kPropChatEnabled,  wr::kPropVisibility,     wr::kPropTitles,
+    wr::kPropShow,         wr::kPropAudioSubMenu,   wr::kPropAudioVideo,
+    wr::kPropContents,     wr::kPropHostKey};
 const std::vector<int32_t> kChangeNameProps = {un::kPropUiData, un::kPropHistoryListVisible,
                                                un::kPropHistoryNames, un::kPropInputData};
 
@@ -1104,7 +1124,7 @@ void ChangeNameProperties(bool released) {
 void WarmupWindowProperties(bool released) {
   test_support::RecordingWebEngineScope engines;
   PropertiesAfter<WarmupMediaViewController, join_meeting::WarmupMediaQTView>(released,
-                                                                               kWarmupProps);
+                                                                              kWarmupProps);
 }
 void DisasterRecoveryProperties(bool released) {
   PropertiesAfter<join_meeting::DisasterRecoveryViewController,
@@ -1204,8 +1224,8 @@ const Row kRows[] = {
      [] { RunOn(&JoinRows::OtherWarmupAlertAnswer); }},
     {"JoinViewModel::ShowJoinWaitingRoomAndSwitchAccountAlert answer", "released",
      [] { RunOn(&JoinRows::SwitchAccountAlertAnswer); }},
-    {"JoinViewModel::ShowInvitedMemberOnlyJoinWaitingRoomAndSwitchAccountAlert answer",
-     "released", [] { RunOn(&JoinRows::InvitedMemberAlertAnswer); }},
+    {"JoinViewModel::ShowInvitedMemberOnlyJoinWaitingRoomAndSwitchAccountAlert answer", "released",
+     [] { RunOn(&JoinRows::InvitedMemberAlertAnswer); }},
     {"JoinViewModel::OnEventQueryMeetingItemByCodeComplete P2P answer", "released",
      [] { RunOn(&JoinRows::LookupAnswer); }},
     {"JoinViewModel::OnEventQueryMeetingItemByCodeComplete P2P answer", "released while attached",
@@ -1218,8 +1238,8 @@ const Row kRows[] = {
      [] { RunOn(&WaitingRoomRows::LeaveAlert); }},
     {"WaitingRoomViewModel::ShowJoinErrorAlert answer", "released",
      [] { RunOn(&WaitingRoomRows::GenericJoinErrorAlert); }},
-    {"WaitingRoomViewModel::OnEventJoinMeetingRoomFromWaitingRoomError risky-account alert answer", "released",
-     [] { RunOn(&WaitingRoomRows::RiskyAccountJoinErrorAlert); }},
+    {"WaitingRoomViewModel::OnEventJoinMeetingRoomFromWaitingRoomError risky-account alert answer",
+     "released", [] { RunOn(&WaitingRoomRows::RiskyAccountJoinErrorAlert); }},
     {"WaitingRoomViewModel::OnJoinFailedAlertAnswer (common join-failed alert)", "released",
      [] { RunOn(&WaitingRoomRows::CommonJoinFailedAlert); }},
     {"WaitingRoomViewModel::OnMeetingLimitAlertAnswer", "released",
@@ -1240,8 +1260,8 @@ const Row kRows[] = {
      [] { RunOn(&ChatBulletRows::TickAfterRelease); }},
     {"UserChangeNameViewModel::OnMeetingSettingEventUpdate timer tick (ClosePage)", "detached",
      [] { RunOn(&ChangeNameRows::CloseTimerAfterDetach); }},
-    {"UserChangeNameViewModel::OnMeetingSettingEventUpdate timer tick (ClosePage)", "released while attached",
-     [] { RunOn(&ChangeNameRows::CloseTimerAfterRelease); }},
+    {"UserChangeNameViewModel::OnMeetingSettingEventUpdate timer tick (ClosePage)",
+     "released while attached", [] { RunOn(&ChangeNameRows::CloseTimerAfterRelease); }},
 
     // Warm-up: the countdown timer, its alert and the failure alert.
     {"WarmupMediaViewModel::OnCountdownTick", "released",
@@ -1256,10 +1276,10 @@ const Row kRows[] = {
      [] { RunOn(&WarmupRows::FailureAlertAnswer); }},
 
     // Warm-up model: platform calls from a worker thread.
-    {"WarmupMediaModel::OnWarmupMediaTimeout and OnConfigureChange, posted from a worker", "released",
-     [] { RunOn(&WarmupModelRows::PostedBeforeRelease); }},
-    {"WarmupMediaModel::OnWarmupMediaTimeout and OnConfigureChange, called from a worker", "released",
-     [] { RunOn(&WarmupModelRows::CalledAfterRelease); }},
+    {"WarmupMediaModel::OnWarmupMediaTimeout and OnConfigureChange, posted from a worker",
+     "released", [] { RunOn(&WarmupModelRows::PostedBeforeRelease); }},
+    {"WarmupMediaModel::OnWarmupMediaTimeout and OnConfigureChange, called from a worker",
+     "released", [] { RunOn(&WarmupModelRows::CalledAfterRelease); }},
 
     // Disaster recovery: posted tasks, the delay timer, the alert and the P2P answer.
     {"DisasterRecoveryViewModel::OnViewAttached posted UpdateUiData", "released",
@@ -1270,7 +1290,8 @@ const Row kRows[] = {
      [] { RunOn(&DisasterRecoveryRows::DelayTimerAfterDetach); }},
     {"DisasterRecoveryViewModel::StartDelayJoinTimer tick (JoinMeetingAfterDelay)", "released",
      [] { RunOn(&DisasterRecoveryRows::DelayTimerAfterRelease); }},
-    {"DisasterRecoveryViewModel::StartDelayJoinTimer tick (JoinMeetingAfterDelay)", "released while attached",
+    {"DisasterRecoveryViewModel::StartDelayJoinTimer tick (JoinMeetingAfterDelay)",
+     "released while attached",
      [] { RunOn(&DisasterRecoveryRows::DelayTimerAfterReleaseWhileAttached); }},
     {"DisasterRecoveryViewModel::ShowDismissAlert answer", "released",
      [] { RunOn(&DisasterRecoveryRows::DismissAlertAnswer); }},
@@ -1285,7 +1306,8 @@ const Row kRows[] = {
     {"InWaitingRoomView::ShowPromotionTips 300 ms single shot", "released",
      [] { RunOn(&WaitingRoomWindowRows::PromotionTipsShotAfterRelease); }},
     {"WaitingRoomChatBulletViewModel::CreateUpcastTimer tick, InWaitingRoomView child",
-     "waiting-room window disposed", [] { RunOn(&WaitingRoomWindowRows::ChildBulletTimerAfterDispose); }},
+     "waiting-room window disposed",
+     [] { RunOn(&WaitingRoomWindowRows::ChildBulletTimerAfterDispose); }},
     {"InWaitingRoomView promotion bubble close callback (HideTips)", "disposed",
      [] { RunOn(&WaitingRoomWindowRows::PromotionBubbleCloseAfterDispose); }},
     {"InWaitingRoomView promotion bubble close callback (HideTips)", "released",
@@ -1312,7 +1334,8 @@ const Row kRows[] = {
     {"JoinMeetingQTView property callbacks", "released", [] { JoinWindowProperties(true); }},
     {"EnrollActivityView property callbacks", "disposed", [] { EnrollActivityProperties(false); }},
     {"EnrollActivityView property callbacks", "released", [] { EnrollActivityProperties(true); }},
-    {"SelectJoinModeQtView property callbacks", "disposed", [] { SelectJoinModeProperties(false); }},
+    {"SelectJoinModeQtView property callbacks", "disposed",
+     [] { SelectJoinModeProperties(false); }},
     {"SelectJoinModeQtView property callbacks", "released", [] { SelectJoinModeProperties(true); }},
     {"UserChangeNameView property callbacks", "disposed", [] { ChangeNameProperties(false); }},
     {"UserChangeNameView property callbacks", "released", [] { ChangeNameProperties(true); }},
@@ -1322,10 +1345,13 @@ const Row kRows[] = {
      [] { DisasterRecoveryProperties(false); }},
     {"DisasterRecoveryQTView property callbacks", "released",
      [] { DisasterRecoveryProperties(true); }},
-    {"InWaitingRoomView property callbacks", "disposed", [] { WaitingRoomWindowProperties(false); }},
+    {"InWaitingRoomView property callbacks", "disposed",
+     [] { WaitingRoomWindowProperties(false); }},
     {"InWaitingRoomView property callbacks", "released", [] { WaitingRoomWindowProperties(true); }},
-    {"WaitingRoomChatBulletView property callbacks", "disposed", [] { ChatBulletProperties(false); }},
-    {"WaitingRoomChatBulletView property callbacks", "released", [] { ChatBulletProperties(true); }},
+    {"WaitingRoomChatBulletView property callbacks", "disposed",
+     [] { ChatBulletProperties(false); }},
+    {"WaitingRoomChatBulletView property callbacks", "released",
+     [] { ChatBulletProperties(true); }},
 
     // The navigator.
     {"PageNavigator::Pop posted TearDown", "controller closed, routes removed",
