@@ -21,7 +21,9 @@
 #include "host/demo_walk.h"
 #include "host/host_waiting_room.h"
 #include "host/printable_text.h"
+#include "host/secrets_check.h"
 #include "host/simulated_host.h"
+#include "host/waiting_room_leg.h"
 #include "orvane/module_config.h"
 #include "zyui/ext/zy_host_window.h"
 #include "orvane_common/utils/common_utils.h"
@@ -129,6 +131,7 @@ HostApp::HostApp(HostOptions options) : options_(std::move(options)) {}
 HostApp::~HostApp() {
   if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) session->Unsubscribe(this);
   if (quit_on_last_window_closed_) QApplication::setQuitOnLastWindowClosed(true);
+  waiting_room_leg_.reset();
   waiting_room_.reset();
   UnloadModule();
   demo_.reset();
@@ -139,6 +142,7 @@ HostApp::~HostApp() {
   if (framework::GetPresenter() == &presenter_) framework::SetPresenter(nullptr);
   pages_.Uninstall();
   simulated_.reset();
+  secrets_check_.reset();
 }
 
 bool HostApp::Start() {
@@ -155,6 +159,13 @@ bool HostApp::Start() {
     HOST_REPORT(base::log::kLevelError, "bad module: " + error);
     exit_code_ = kExitUsage;
     return false;
+  }
+
+  if (options_.demo) {
+    // Watching starts before the module loads, so its first lines are seen too.
+    auto secrets = SecretsCheck::SecretsOfFile(options_.scenario_path.toStdString());
+    secrets_check_ = std::make_unique<SecretsCheck>(secrets.value_or(std::vector<SecretsCheck::Secret>()));
+    secrets_check_->Install();
   }
 
   framework::SetPresenter(&presenter_);
@@ -368,6 +379,44 @@ void HostApp::ShowLauncher() {
   launcher_->show();
 }
 
+DemoRoad::Target HostApp::RoadTarget(const std::string& shot_prefix) const {
+  DemoRoad::Target target;
+  target.nickname = simulated_->scenario().user.nickname;
+  if (target.nickname.empty()) target.nickname = "Demo";
+  target.shot_prefix = shot_prefix;
+  return target;
+}
+
+const ScenarioMeeting* HostApp::FirstMeetingOfKind(const std::string& kind) const {
+  for (const ScenarioMeeting& meeting : simulated_->scenario().meetings) {
+    if (meeting.kind == kind && meeting.join_result == 0) return &meeting;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<DemoRoad> HostApp::MakeRoad(DemoRoad::Target target,
+                                            std::function<void(bool)> done) {
+  return std::make_unique<DemoRoad>(
+      std::move(target), options_.screenshot,
+      [this](const std::string& uri) -> QWidget* {
+        QWidget* window = pages_.WindowFor(uri);
+        return window && window->isVisible() ? window : nullptr;
+      },
+      std::move(done));
+}
+
+void HostApp::LeaveMeeting() {
+  if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
+    Variant reason{{"reason_code", 1}};
+    session->SyncCall(fm::meeting_session::Cmd::kLeaveMeeting, &reason, nullptr);
+  }
+}
+
+void HostApp::LeaveAndCloseMeeting() {
+  LeaveMeeting();
+  pages_.Close(DemoRoad::kInMeetingUri);
+}
+
 void HostApp::StartDemo() {
   // Pages close and open between the legs; the demo ends when it says so, not when no
   // window happens to be open.
@@ -376,9 +425,7 @@ void HostApp::StartDemo() {
   // The road of a join first, with the scenario's first password meeting that lets the
   // join through (any such meeting when none asks for a password), then the waiting room,
   // the webinars' warm-ups and the page tour.
-  DemoRoad::Target target;
-  target.nickname = simulated_->scenario().user.nickname;
-  if (target.nickname.empty()) target.nickname = "Demo";
+  DemoRoad::Target target = RoadTarget("road");
   for (const ScenarioMeeting& meeting : simulated_->scenario().meetings) {
     if (meeting.join_result != 0 || meeting.state != 2 || meeting.lock_meeting) continue;
     if (meeting.kind != "password" && meeting.kind != "plain") continue;
@@ -390,9 +437,9 @@ void HostApp::StartDemo() {
   }
   auto tour = [this] {
     demo_ = std::make_unique<DemoWalk>(
-        DemoSteps(), options_.screenshot,
+        TourSteps(), options_.screenshot,
         [this](const std::string& uri, const QString& path) { return SaveScreenshot(uri, path); },
-        [this] { Quit(exit_code_); });
+        [this] { FinishDemo(); });
     demo_->Start();
   };
   if (target.meeting_code.empty()) {
@@ -401,22 +448,44 @@ void HostApp::StartDemo() {
     tour();
     return;
   }
-  road_ = std::make_unique<DemoRoad>(
-      target, options_.screenshot,
-      [this](const std::string& uri) -> QWidget* {
-        QWidget* window = pages_.WindowFor(uri);
-        return window && window->isVisible() ? window : nullptr;
-      },
-      [this, tour](bool reached) {
-        if (!reached) exit_code_ = kExitRoadStopped;
-        StartWaitingRoomRoad([this, tour] {
-          StartJoinModeRoad([this, tour] {
-            fm::Dispatcher::GetInstance()->Finish(DemoRoad::kInMeetingUri);
-            StartWebinarRoads([this, tour] { StartRejoinRoad(tour); });
-          });
-        });
+  road_ = MakeRoad(target, [this, tour](bool reached) {
+    if (!reached) exit_code_ = kExitRoadStopped;
+    StartWaitingRoomRoad([this, tour] {
+      StartJoinModeRoad([this, tour] {
+        fm::Dispatcher::GetInstance()->Finish(DemoRoad::kInMeetingUri);
+        StartWebinarRoads([this, tour] { StartRejoinRoad(tour); });
       });
+    });
+  });
   road_->Start();
+}
+
+std::vector<DemoStep> HostApp::TourSteps() const {
+  std::vector<DemoStep> steps = DemoSteps();
+  // The card shows the scenario's account, when it names one.
+  const Variant& account = simulated_->scenario().web_activity.account_token;
+  if (account.IsMap()) {
+    for (DemoStep& step : steps) {
+      if (step.params.HasKey("account_token")) step.params.Set("account_token", account);
+    }
+  }
+  return steps;
+}
+
+void HostApp::FinishDemo() {
+  if (secrets_check_) {
+    const std::vector<std::string> leaks = secrets_check_->Leaks();
+    for (const std::string& leak : leaks) std::fprintf(stderr, "secrets: leaked %s\n", leak.c_str());
+    if (!leaks.empty()) {
+      std::fprintf(stderr, "secrets: %zu leaks of the scenario's secrets\n", leaks.size());
+      exit_code_ = kExitSecretLeaked;
+    } else {
+      std::printf("secrets: no secret of the scenario in %zu watched values\n",
+                  secrets_check_->secrets().size());
+    }
+    std::fflush(stdout);
+  }
+  Quit(exit_code_);
 }
 
 void HostApp::StartWebinarRoads(std::function<void()> next) {
@@ -431,11 +500,8 @@ void HostApp::StartWebinarRoads(std::function<void()> next) {
     const bool enters = last_state == 1;
     const bool ends = last_state >= 2 && last_state <= 4;
     if ((enters && entered) || (ends && dissolved) || (!enters && !ends)) continue;
-    DemoRoad::Target webinar;
-    webinar.nickname = simulated_->scenario().user.nickname;
-    if (webinar.nickname.empty()) webinar.nickname = "Demo";
+    DemoRoad::Target webinar = RoadTarget(enters ? "warmup" : "warmup_dissolve");
     webinar.meeting_code = meeting.meeting_code;
-    webinar.shot_prefix = enters ? "warmup" : "warmup_dissolve";
     if (ends) {
       webinar.arrive_uri = DemoRoad::kHomeUri;
       webinar.arrive_name = "home";
@@ -456,25 +522,16 @@ void HostApp::WalkRoad(size_t index, std::function<void()> then) {
     return;
   }
   // The meeting of the previous road is left, as the user would, before joining.
-  if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
-    Variant reason{{"reason_code", 1}};
-    session->SyncCall(fm::meeting_session::Cmd::kLeaveMeeting, &reason, nullptr);
-  }
+  LeaveMeeting();
   const DemoRoad::Target target = road_targets_[index];
-  road_ = std::make_unique<DemoRoad>(
-      target, options_.screenshot,
-      [this](const std::string& uri) -> QWidget* {
-        QWidget* window = pages_.WindowFor(uri);
-        return window && window->isVisible() ? window : nullptr;
-      },
-      [this, index, then, target](bool reached) {
-        if (!reached) exit_code_ = kExitRoadStopped;
-        // The page the road ended on closes before the next road or the tour; the join
-        // page of this road may still be on its way out, so the next one waits a moment.
-        fm::Dispatcher::GetInstance()->Finish(target.arrive_uri);
-        QTimer::singleShot(DemoWalk::kSettleMs, timers_.get(),
-                           [this, index, then] { WalkRoad(index + 1, then); });
-      });
+  road_ = MakeRoad(target, [this, index, then, target](bool reached) {
+    if (!reached) exit_code_ = kExitRoadStopped;
+    // The page the road ended on closes before the next road or the tour; the join
+    // page of this road may still be on its way out, so the next one waits a moment.
+    fm::Dispatcher::GetInstance()->Finish(target.arrive_uri);
+    QTimer::singleShot(DemoWalk::kSettleMs, timers_.get(),
+                       [this, index, then] { WalkRoad(index + 1, then); });
+  });
   road_->Start();
 }
 
@@ -503,79 +560,60 @@ void HostApp::OnPageChanged(const std::string& uri, bool open) {
 }
 
 void HostApp::StartWaitingRoomRoad(std::function<void()> next) {
-  DemoRoad::Target target;
-  target.nickname = simulated_->scenario().user.nickname;
-  if (target.nickname.empty()) target.nickname = "Demo";
-  target.shot_prefix = "waiting-road";
-  for (const ScenarioMeeting& meeting : simulated_->scenario().meetings) {
-    if (meeting.kind == "waiting_room" && meeting.join_result == 0) {
-      target.meeting_code = meeting.meeting_code;
-      break;
-    }
-  }
-  if (target.meeting_code.empty()) {
+  DemoRoad::Target target = RoadTarget("waiting-road");
+  const ScenarioMeeting* meeting = FirstMeetingOfKind("waiting_room");
+  if (!meeting) {
     std::printf("road: the scenario has no waiting room to wait in\n");
     next();
     return;
   }
+  target.meeting_code = meeting->meeting_code;
   // The first road left its meeting open: leave it, as the user would, before joining.
-  if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
-    Variant reason{{"reason_code", 1}};
-    session->SyncCall(fm::meeting_session::Cmd::kLeaveMeeting, &reason, nullptr);
-  }
-  pages_.Close(DemoRoad::kInMeetingUri);
+  LeaveAndCloseMeeting();
   admitted_ = false;
-  waiting_road_ = std::make_unique<DemoRoad>(
-      target, options_.screenshot,
-      [this](const std::string& uri) -> QWidget* {
-        QWidget* window = pages_.WindowFor(uri);
-        return window && window->isVisible() ? window : nullptr;
-      },
-      [this, next](bool reached) {
-        if (!reached) {
-          exit_code_ = kExitRoadStopped;
-          next();
-          return;
-        }
-        std::printf("road: waiting in the waiting room\n");
-        WaitForAdmission(next, 0);
-      });
+  waiting_road_ = MakeRoad(target, [this, next](bool reached) {
+    if (!reached) {
+      exit_code_ = kExitRoadStopped;
+      next();
+      return;
+    }
+    std::printf("road: waiting in the waiting room\n");
+    WalkWaitingRoom(next);
+  });
   waiting_road_->Start();
 }
 
+void HostApp::WalkWaitingRoom(std::function<void()> next) {
+  const ScenarioMeeting* meeting = FirstMeetingOfKind("waiting_room");
+  const std::string rename_to =
+      meeting && meeting->waiting_room.rename ? meeting->waiting_room.rename_to : std::string();
+  waiting_room_leg_ = std::make_unique<WaitingRoomLeg>(
+      [this]() -> QWidget* {
+        return waiting_room_ ? pages_.WindowFor(DemoRoad::kInMeetingUri) : nullptr;
+      },
+      options_.screenshot, rename_to, [this, next](bool ok) {
+        if (!ok && exit_code_ == kExitOk) exit_code_ = kExitRoadStopped;
+        WaitForAdmission(next, 0);
+      });
+  waiting_room_leg_->Start();
+}
+
 void HostApp::StartJoinModeRoad(std::function<void()> next) {
-  DemoRoad::Target target;
-  target.nickname = simulated_->scenario().user.nickname;
-  if (target.nickname.empty()) target.nickname = "Demo";
-  target.shot_prefix = "mode-road";
+  DemoRoad::Target target = RoadTarget("mode-road");
   target.move_to_this_device = true;
-  for (const ScenarioMeeting& meeting : simulated_->scenario().meetings) {
-    if (meeting.kind == "other_device" && meeting.join_result == 0) {
-      target.meeting_code = meeting.meeting_code;
-      break;
-    }
-  }
-  if (target.meeting_code.empty()) {
+  const ScenarioMeeting* meeting = FirstMeetingOfKind("other_device");
+  if (!meeting) {
     std::printf("road: the scenario has no meeting the account is in elsewhere\n");
     next();
     return;
   }
+  target.meeting_code = meeting->meeting_code;
   // The road before left its meeting open: leave it, as the user would, before joining.
-  if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
-    Variant reason{{"reason_code", 1}};
-    session->SyncCall(fm::meeting_session::Cmd::kLeaveMeeting, &reason, nullptr);
-  }
-  pages_.Close(DemoRoad::kInMeetingUri);
-  join_mode_road_ = std::make_unique<DemoRoad>(
-      target, options_.screenshot,
-      [this](const std::string& uri) -> QWidget* {
-        QWidget* window = pages_.WindowFor(uri);
-        return window && window->isVisible() ? window : nullptr;
-      },
-      [this, next](bool reached) {
-        if (!reached) exit_code_ = kExitRoadStopped;
-        next();
-      });
+  LeaveAndCloseMeeting();
+  join_mode_road_ = MakeRoad(target, [this, next](bool reached) {
+    if (!reached) exit_code_ = kExitRoadStopped;
+    next();
+  });
   join_mode_road_->Start();
 }
 
@@ -607,25 +645,15 @@ void HostApp::StartRejoinRoad(std::function<void()> then) {
     return;
   }
   // The service interrupted the meeting the last road entered: it is left.
-  if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) {
-    Variant reason{{"reason_code", 1}};
-    session->SyncCall(fm::meeting_session::Cmd::kLeaveMeeting, &reason, nullptr);
-  }
-  pages_.Close(DemoRoad::kInMeetingUri);
+  LeaveAndCloseMeeting();
   DemoRoad::Target target;
   target.shot_prefix = "rejoin";
-  rejoin_road_ = std::make_unique<DemoRoad>(
-      target, options_.screenshot,
-      [this](const std::string& uri) -> QWidget* {
-        QWidget* window = pages_.WindowFor(uri);
-        return window && window->isVisible() ? window : nullptr;
-      },
-      [this, then](bool reached) {
-        if (!reached) exit_code_ = kExitRoadStopped;
-        // The in-meeting page stays up while the tour opens the others.
-        fm::Dispatcher::GetInstance()->Finish(DemoRoad::kInMeetingUri);
-        then();
-      });
+  rejoin_road_ = MakeRoad(target, [this, then](bool reached) {
+    if (!reached) exit_code_ = kExitRoadStopped;
+    // The in-meeting page stays up while the tour opens the others.
+    fm::Dispatcher::GetInstance()->Finish(DemoRoad::kInMeetingUri);
+    then();
+  });
   rejoin_road_->StartRejoin(std::move(params));
 }
 

@@ -22,7 +22,10 @@ namespace orvane_host {
 class DemoRoad;
 class DemoWalk;
 class HostWaitingRoom;
+class SecretsCheck;
 class SimulatedHost;
+class WaitingRoomLeg;
+struct ScenarioMeeting;
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 1;       // bad command line or unreadable scenario
@@ -30,6 +33,7 @@ inline constexpr int kExitCannotOpen = 2;  // --open named a page nothing can op
 inline constexpr int kExitNoScreenshot = 3;
 inline constexpr int kExitRoadStopped = 4;  // --demo did not reach the in-meeting page
 inline constexpr int kExitNotAdmitted = 5;  // --demo was not admitted from the waiting room
+inline constexpr int kExitSecretLeaked = 6;  // --demo saw a secret of the scenario logged
 
 struct HostOptions {
   QString module_path;
@@ -81,12 +85,27 @@ class HostApp {
   void TakeScreenshot();
   void ShowLauncher();
   void StartDemo();
+  // The page tour, with the scenario's account on the web activity card.
+  std::vector<DemoStep> TourSteps() const;
+  // Ends the demo: reports what the secrets check saw, then quits.
+  void FinishDemo();
+  // The demo's road starters share these: a road target with the scenario's nickname, the
+  // scenario's first meeting of |kind| that lets a join through, a road that finds pages
+  // among the host's visible windows, and leaving the meeting as the user would (closing
+  // the meeting window too, unless the next road finds it already closing).
+  DemoRoad::Target RoadTarget(const std::string& shot_prefix) const;
+  const ScenarioMeeting* FirstMeetingOfKind(const std::string& kind) const;
+  std::unique_ptr<DemoRoad> MakeRoad(DemoRoad::Target target, std::function<void(bool)> done);
+  void LeaveMeeting();
+  void LeaveAndCloseMeeting();
   // The waiting-room leg of the demo: a join that waits for the host, up to admission.
   void StartWaitingRoomRoad(std::function<void()> next);
   // The join-mode leg: a meeting the account is in elsewhere, moved to this device on the
   // join-mode page.
   void StartJoinModeRoad(std::function<void()> next);
   void WaitForAdmission(std::function<void()> next, int waited_ms);
+  // While waiting: the promotion banner and a rename; then the admission.
+  void WalkWaitingRoom(std::function<void()> next);
   // The meeting window holds the waiting room while the meeting session is in one.
   void OnPageChanged(const std::string& uri, bool open);
   // The webinar legs of the demo: into the meeting after a warm-up, home after a countdown.
@@ -114,6 +133,9 @@ class HostApp {
   std::unique_ptr<DemoRoad> waiting_road_;
   std::unique_ptr<DemoRoad> join_mode_road_;
   std::unique_ptr<HostWaitingRoom> waiting_room_;
+  std::unique_ptr<WaitingRoomLeg> waiting_room_leg_;
+  // With --demo: watches the log and the analytics for the scenario's secrets.
+  std::unique_ptr<SecretsCheck> secrets_check_;
   bool admitted_ = false;
   framework::module::IModuleRuntime* module_runtime_ = nullptr;
   std::unique_ptr<QWidget> launcher_;

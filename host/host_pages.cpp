@@ -15,6 +15,7 @@
 
 #include "base/json/json.h"
 #include "base/log/log.h"
+#include "framework/variant_helpers.h"
 #include "base/threading/looper.h"
 #include "framework/module/navigator.h"
 
@@ -161,8 +162,9 @@ bool HostPages::Open(const std::string& uri, int32_t stack, const Variant& param
     window->set_on_user_close([this, uri] { OnUserClosed(uri); });
   }
   window->show();
+  // The params of a meeting's page carry the user's name: it is masked like the secrets.
   BASE_LOG(base::log::kLevelInfo) << "host page " << uri << " opened on stack " << stack << " "
-                                  << params;
+                                  << framework::VariantToStringMaskingNicknames(params);
   if (on_page_changed_) on_page_changed_(uri, true);
   return true;
 }

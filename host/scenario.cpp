@@ -341,6 +341,13 @@ void ReadWaitingRoom(FieldReader& r, ScenarioWaitingRoom* room) {
   r.Integer("host_status", &room->host_status, 0, 1);
   r.Integer("admit_after_ms", &room->admit_after_ms, 0, kMaxAdmitAfterMs);
   r.Flag("rename", &room->rename);
+  r.Text("rename_to", &room->rename_to, Limits::kName);
+  r.Nested("secondary_verify", [room](FieldReader& verify) {
+    verify.Require("after_ms");
+    verify.Require("verify_code");
+    verify.Integer("after_ms", &room->verify_after_ms, 0, kMaxAdmitAfterMs);
+    verify.Text("verify_code", &room->verify_code, Limits::kCode);
+  });
   r.EachObject("chat", [room](FieldReader& message) {
     ScenarioWaitingRoom::ChatMessage parsed;
     message.Require("nickname");
@@ -361,6 +368,7 @@ void ReadMeeting(FieldReader& r, ScenarioMeeting* meeting) {
   r.Choice("kind", &meeting->kind,
            {"plain", "password", "webinar", "waiting_room", "other_device"});
   r.Text("password", &meeting->password, Limits::kCode);
+  r.Text("webinar_token", &meeting->webinar_token, Limits::kCode);
   r.Text("pmi_code", &meeting->pmi_code, Limits::kCode);
   meeting->pmi_code = RemoveWhiteSpace(meeting->pmi_code);
   r.Integer("state", &meeting->state, kInt32Min, kInt32Max);
@@ -415,6 +423,8 @@ void ReadWebActivity(FieldReader& r, ScenarioWebActivity* activity) {
   r.Text("scheme_url", &activity->scheme_url, Limits::kUrl);
   r.Flag("meeting_collected", &activity->meeting_collected);
   r.Flag("can_change_identity", &activity->can_change_identity);
+  // The page's own parameter, as the card reads it.
+  r.Object("account_token", &activity->account_token);
 }
 
 void ReadCenterRect(FieldReader& r, ScenarioRect* rect) {

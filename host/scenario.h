@@ -35,6 +35,12 @@ struct ScenarioWaitingRoom {
   std::string limit_notice;  // empty: none
   int32_t admit_after_ms = 3000;
   bool rename = false;  // the participant may rename themselves while waiting
+  // The name the demo renames the participant to while waiting; empty: no rename.
+  std::string rename_to;
+  // A secondary (account-risk) verification asked for while waiting, after this long
+  // (< 0: none); the verification page answers with |verify_code|.
+  int32_t verify_after_ms = -1;
+  std::string verify_code;
 };
 
 // One turn of a webinar's warm-up, after the previous one (or after the page started the
@@ -52,6 +58,8 @@ struct ScenarioMeeting {
   std::string subject;
   std::string kind;  // "plain", "password", "webinar", "waiting_room", "other_device"
   std::string password;
+  // A webinar's token, which its warm-up hands to the join with the password.
+  std::string webinar_token;
   std::string pmi_code;  // a personal code that also finds the meeting; may be empty
   int32_t state = 2;     // the host's meeting state; 2 = under way
   bool lock_meeting = false;
@@ -83,6 +91,9 @@ struct ScenarioWebActivity {
   bool meeting_collected = false;
   // Whether the account may change its identity now (switch account).
   bool can_change_identity = true;
+  // The account the card is opened with ({"account_name", "identity_type", "is_login",
+  // "is_same_user", ...}); null when the scenario names none.
+  base::variant::Variant account_token;
 };
 
 // The area the client's cards centre on, in global coordinates.

@@ -28,6 +28,7 @@
 #include "orvane_common/utils/meeting_settings.h"
 #include "orvane_common/utils/member.h"
 #include "orvanesdk/storage_cache.h"
+#include "orvanesdk/utils/auth_service.h"
 #include "orvane/personalized_config_service.h"
 #include "orvane_common/utils/account.h"
 #include "util/stringhelp.h"
@@ -78,6 +79,10 @@ constexpr int32_t kRoomTypeWaitingRoom = 1;
 // When the waiting room's chat and meeting-limit notice arrive after the join's events.
 constexpr int kWaitingRoomChatDelayMs = 600;
 constexpr int kWaitingRoomLimitNoticeDelayMs = 1200;
+// When the meeting's settings (the host key off, renaming as the scenario says) arrive.
+constexpr int kWaitingRoomSettingsDelayMs = 200;
+// How long the simulated verification page takes to answer with its code.
+constexpr int kSecondaryVerifyAnswerMs = 400;
 
 
 // Lookups whose answer is still to come, by call id; a cancelled one never answers.
@@ -245,6 +250,10 @@ void SimulatedHost::InstallWebPlayer() {
 
 void SimulatedHost::Uninstall() {
   QtView::WebviewBaseView::SetBridgeObserver(nullptr);
+  if (auth_service_ && orvanesdk::utils::service::GetAuthService() == auth_service_) {
+    orvanesdk::utils::service::SetAuthService(nullptr);
+  }
+  auth_service_.reset();
   if (orvanesdk::utils::service::GetMeetingService() == &meeting_service_) {
     orvanesdk::utils::service::SetMeetingService(nullptr);
   }
@@ -270,8 +279,26 @@ fm::HostModelScript* SimulatedHost::script(int32_t model_id) const {
   return it == models_.end() ? nullptr : it->second.script.get();
 }
 
+namespace {
+
+// The platform's authentication service, authorized when the scenario's user is signed in.
+class ScenarioAuthService : public orvanesdk::utils::service::AuthService {
+ public:
+  explicit ScenarioAuthService(bool authenticated) : authenticated_(authenticated) {}
+  int32_t GetAuthorizationState() const override {
+    return authenticated_ ? fm::auth::AuthState::kAuthorized : fm::auth::AuthState::kSignedOut;
+  }
+
+ private:
+  bool authenticated_;
+};
+
+}  // namespace
+
 void SimulatedHost::AnswerAuthorization(fm::HostModelScript& auth) {
   bool authenticated = scenario_->user.authenticated;
+  auth_service_ = std::make_shared<ScenarioAuthService>(authenticated);
+  orvanesdk::utils::service::SetAuthService(auth_service_);
   // The check answers by its result; the output carries the same for callers that read it.
   auth.SetAnswerValue(AuthCmd::kIsAuthenticated, authenticated, authenticated);
   Variant auth_data = Variant::MakeMap();
@@ -505,7 +532,9 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
 
   script.SetAnswer(SessionCmd::kJoinMeeting, [weak_script, state, scenario = scenario_,
                                      chat = std::weak_ptr<fm::HostModelScript>(
-                                         models_[fm::kChatModelId].script)](
+                                         models_[fm::kChatModelId].script),
+                                     setting = std::weak_ptr<fm::HostModelScript>(
+                                         models_[fm::kMeetingSettingModelId].script)](
                                         const Variant& input, Variant* out) {
     auto refuse = [out](int32_t result, const char* error_msg) {
       if (out) *out = Variant{{"result", result}, {"error_msg", error_msg}};
@@ -516,7 +545,10 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
     if (!meeting) return refuse(1, "meeting not found");
     if (state->room_mode == kRoomModeWaitingRoom && state->current == meeting) {
       // A join again from the waiting room: the admission under way completes it.
-      BASE_LOG(base::log::kLevelInfo) << "simulated join again from the waiting room";
+      BASE_LOG(base::log::kLevelInfo)
+          << "simulated join again from the waiting room"
+          << (input.GetString("security_component_code").empty() ? ""
+                                                                  : ", with a verification code");
       if (out) *out = Variant::MakeMap();
       return true;
     }
@@ -572,7 +604,7 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
                                     << (password_ok ? "" : ": wrong password");
     // |scenario| keeps alive the meeting the task points into.
     base::threading::LooperThread::MainLooper()->PostDelayedTask(
-        [weak_script, chat, state, scenario, join, meeting, password_ok,
+        [weak_script, chat, setting, state, scenario, join, meeting, password_ok,
          events = std::move(events)] {
           auto script = weak_script.lock();
           if (!script || state->pending_join != join) return;
@@ -588,7 +620,7 @@ void SimulatedHost::AnswerMeetingSession(const Installed& session) {
           }
           for (const auto& [event, payload] : events) script->Fire(event, payload);
           if (state->room_mode == kRoomModeWaitingRoom) {
-            PlayWaitingRoom(weak_script, chat, state, scenario, meeting);
+            PlayWaitingRoom(weak_script, chat, setting, state, scenario, meeting);
           }
         },
         SimulatedHost::kJoinDelayMs);
@@ -669,6 +701,7 @@ void SimulatedHost::AnswerWaitingRoom(fm::HostModelScript& script,
 
 void SimulatedHost::PlayWaitingRoom(std::weak_ptr<fm::HostModelScript> weak_session,
                                     std::weak_ptr<fm::HostModelScript> weak_chat,
+                                    std::weak_ptr<fm::HostModelScript> weak_setting,
                                     std::shared_ptr<MeetingSession> state,
                                     std::shared_ptr<const Scenario> scenario,
                                     const ScenarioMeeting* meeting) {
@@ -678,6 +711,39 @@ void SimulatedHost::PlayWaitingRoom(std::weak_ptr<fm::HostModelScript> weak_sess
     return state->room_mode == kRoomModeWaitingRoom && state->current == meeting;
   };
   const ScenarioWaitingRoom& room = meeting->waiting_room;
+  // The meeting's settings: no host key (so the promotion banner may show), renaming as
+  // the scenario allows it.
+  looper->PostDelayedTask(
+      [weak_setting, still_waiting, scenario, meeting] {
+        auto setting = weak_setting.lock();
+        if (!setting || !still_waiting()) return;
+        setting->Fire(fm::meeting_setting::Event::kMeetingSettingUpdate,
+                      Variant{{"host_key_enable", false},
+                              {"is_allow_renaming", meeting->waiting_room.rename}});
+      },
+      kWaitingRoomSettingsDelayMs);
+  if (room.verify_after_ms >= 0) {
+    // The account-risk check a join may ask for, then the verification page's answer.
+    looper->PostDelayedTask(
+        [weak_session, still_waiting, scenario, meeting, looper] {
+          auto session_script = weak_session.lock();
+          if (!session_script || !still_waiting()) return;
+          BASE_LOG(base::log::kLevelInfo) << "simulated secondary verification asked";
+          session_script->Fire(session::Event::kJoinMeetingSecondaryVerify,
+                               Variant{{"meeting_code", meeting->meeting_code},
+                                       {"verify_scene", "join_meeting"}});
+          looper->PostDelayedTask(
+              [weak_session, still_waiting, scenario, meeting] {
+                auto session_script = weak_session.lock();
+                if (!session_script || !still_waiting()) return;
+                BASE_LOG(base::log::kLevelInfo) << "simulated secondary verification passed";
+                session_script->Fire(session::Event::kJoinMeetingSecondaryVerifyComplete,
+                                     Variant{{"verifyCode", meeting->waiting_room.verify_code}});
+              },
+              kSecondaryVerifyAnswerMs);
+        },
+        room.verify_after_ms);
+  }
   if (!room.chat.empty()) {
     looper->PostDelayedTask(
         [weak_chat, still_waiting, scenario, meeting] {
@@ -793,6 +859,7 @@ namespace {
 // The warm-up under way; a leave or release (or a newer warm-up) drops its later steps.
 struct WarmupRun {
   uint64_t generation = 0;
+  const ScenarioMeeting* meeting = nullptr;  // the webinar warming up
 };
 
 const ScenarioMeeting* FindMeetingById(const Scenario& scenario, uint64_t meeting_id) {
@@ -853,6 +920,7 @@ void SimulatedHost::AnswerWebinarWarmup(const Installed& warmup) {
           << "simulated warm-up: no webinar " << input.GetUint64("meeting_id");
       return false;
     }
+    run->meeting = meeting;
     int delay_ms = 0;
     for (const ScenarioWarmupStep& step : meeting->warmup) {
       delay_ms += step.delay_ms;
@@ -887,10 +955,19 @@ void SimulatedHost::AnswerWebinarWarmup(const Installed& warmup) {
       return true;
     });
   }
-  script.SetAnswer(WarmupCmd::kQueryWarmupJoinInfo, [](const Variant&, Variant* out) {
-    if (out) *out = Variant::MakeMap();
-    return true;
-  });
+  // What the join after the warm-up carries besides the code: the webinar's password and
+  // token, each only when the scenario gives one. |scenario| keeps the meeting alive.
+  script.SetAnswer(WarmupCmd::kQueryWarmupJoinInfo,
+                   [run, scenario = scenario_](const Variant&, Variant* out) {
+                     if (!out) return true;
+                     *out = Variant::MakeMap();
+                     if (!run->meeting) return true;
+                     if (!run->meeting->password.empty()) out->Set("password", run->meeting->password);
+                     if (!run->meeting->webinar_token.empty()) {
+                       out->Set("webinar_token", run->meeting->webinar_token);
+                     }
+                     return true;
+                   });
 }
 
 void SimulatedHost::AnswerDownload(const Installed& download) {

@@ -15,6 +15,9 @@
 namespace orvane {
 class PersonalizedConfigService;
 }
+namespace orvanesdk::utils::service {
+class AuthService;
+}
 
 namespace orvane_host {
 
@@ -93,6 +96,7 @@ class SimulatedHost {
                          const std::shared_ptr<internal::MeetingSession>& state);
   static void PlayWaitingRoom(std::weak_ptr<framework::module::HostModelScript> session,
                               std::weak_ptr<framework::module::HostModelScript> chat,
+                              std::weak_ptr<framework::module::HostModelScript> setting,
                               std::shared_ptr<internal::MeetingSession> state,
                               std::shared_ptr<const Scenario> scenario,
                               const ScenarioMeeting* meeting);
@@ -117,6 +121,7 @@ class SimulatedHost {
   orvanesdk::ScriptedMeetingService meeting_service_;
   orvanesdk::ScriptedConfigureService configure_service_;
   std::shared_ptr<orvane::PersonalizedConfigService> promotion_service_;
+  std::shared_ptr<orvanesdk::utils::service::AuthService> auth_service_;
   std::unique_ptr<HostPlayerServer> player_server_;  // while the scenario names one
   std::shared_ptr<std::function<void(const base::variant::Variant&)>> on_rejoined_ =
       std::make_shared<std::function<void(const base::variant::Variant&)>>();

@@ -35,7 +35,7 @@ using SessionEvent = framework::module::meeting_session::Event;
 using base::variant::Variant;
 
 constexpr int kWaitMs = 8000;
-constexpr const char* kSecret = "2468";
+constexpr const char* kSecret = "246813";
 constexpr const char* kWrongSecret = "1357";
 
 QLineEdit* LineOf(QWidget* window, const char* name) {

@@ -28,7 +28,7 @@ TEST(ScenarioTest, LoadsTheDefaultScenario) {
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->meeting_id, 2002u);
   EXPECT_EQ(board->kind, "password");
-  EXPECT_EQ(board->password, "2468");
+  EXPECT_EQ(board->password, "246813");
   EXPECT_EQ(board->join_result, 0);
   EXPECT_EQ(scenario->FindMeeting("999999999"), nullptr);
   EXPECT_EQ(scenario->FindMeeting(""), nullptr);
@@ -368,6 +368,43 @@ TEST(ScenarioTest, ReadsTheWebActivityAndTheCentreRectangle) {
   EXPECT_TRUE(plain->web_activity.scheme_url.empty());
   EXPECT_TRUE(plain->web_activity.can_change_identity);
   EXPECT_FALSE(plain->center_rect);
+}
+
+// What the demo's legs carry: the waiting room's rename and secondary verification, a
+// webinar's token, the account the web activity card is opened with.
+TEST(ScenarioTest, ReadsTheSecretsTheDemoCarries) {
+  auto scenario = ParseScenario(R"({
+    "meetings": [{"meeting_code": "1", "kind": "waiting_room",
+                  "waiting_room": {"rename_to": "Sam", "secondary_verify":
+                                   {"after_ms": 20, "verify_code": "sv-1"}}},
+                 {"meeting_code": "2", "kind": "webinar", "password": "pw", "webinar_token": "wt"}],
+    "web_activity": {"account_token": {"account_name": "Jo", "is_login": 1}}
+  })");
+  ASSERT_TRUE(scenario);
+  const ScenarioWaitingRoom& room = scenario->meetings[0].waiting_room;
+  EXPECT_EQ(room.rename_to, "Sam");
+  EXPECT_EQ(room.verify_after_ms, 20);
+  EXPECT_EQ(room.verify_code, "sv-1");
+  EXPECT_EQ(scenario->meetings[1].password, "pw");
+  EXPECT_EQ(scenario->meetings[1].webinar_token, "wt");
+  EXPECT_EQ(scenario->web_activity.account_token, (Variant{{"account_name", "Jo"}, {"is_login", 1}}));
+  auto plain = ParseScenario(R"({"meetings": [{"meeting_code": "1", "kind": "waiting_room"}]})");
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->meetings[0].waiting_room.verify_after_ms, -1);
+  EXPECT_TRUE(plain->web_activity.account_token.IsNull());
+
+  for (const char* json : {
+           R"({"meetings": [{"meeting_code": "1", "waiting_room": {"rename_to": 3}}]})",
+           R"({"meetings": [{"meeting_code": "1", "waiting_room": {"secondary_verify": 5}}]})",
+           R"({"meetings": [{"meeting_code": "1", "waiting_room":
+                {"secondary_verify": {"after_ms": -1, "verify_code": "x"}}}]})",
+           R"({"meetings": [{"meeting_code": "1", "waiting_room":
+                {"secondary_verify": {"after_ms": 10}}}]})",
+           R"({"web_activity": {"account_token": "tk"}})"}) {
+    std::string error;
+    EXPECT_FALSE(ParseScenario(json, &error)) << json;
+    EXPECT_FALSE(error.empty()) << json;
+  }
 }
 
 TEST(ScenarioTest, ReportsAnUnreadableFile) {

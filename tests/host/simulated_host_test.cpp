@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QFile>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -557,6 +558,59 @@ TEST(SimulatedWaitingRoomTest, PlaysItsScenarioUpToTheAdmission) {
   chat->Unsubscribe(&subscriber);
 }
 
+// While waiting: the meeting's settings (no host key, renaming as the scenario says), then
+// a secondary verification and its code, each only while the participant still waits.
+TEST(SimulatedWaitingRoomTest, SettingsAndASecondaryVerificationArriveWhileWaiting) {
+  SimulatedHost host(ParsedScenario(R"({
+    "meetings": [{"meeting_code": "400400400", "meeting_id": 4004, "kind": "waiting_room",
+                  "waiting_room": {"rename": true, "admit_after_ms": 1000,
+                                   "secondary_verify": {"after_ms": 100, "verify_code": "sv-1"}}}]
+  })"));
+  host.Install();
+  auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId);
+  auto setting = fm::GetAppModuleModel(fm::kMeetingSettingModelId);
+  std::vector<std::pair<int32_t, Variant>> events;
+  int subscriber = 0;
+  bool joined = false;
+  session->Subscribe(session::Event::kWaitingRoomJoined, &subscriber,
+                     [&joined](Variant*) { joined = true; });
+  for (int32_t event : std::initializer_list<int32_t>{
+           session::Event::kJoinMeetingSecondaryVerify,
+           session::Event::kJoinMeetingSecondaryVerifyComplete,
+           session::Event::kSelfMoveToMeetingRoom}) {
+    session->Subscribe(event, &subscriber, [&events, event](Variant* payload) {
+      events.push_back({event, payload ? *payload : Variant()});
+    });
+  }
+  std::vector<Variant> settings;
+  setting->Subscribe(fm::meeting_setting::Event::kMeetingSettingUpdate, &subscriber,
+                     [&settings](Variant* payload) { settings.push_back(*payload); });
+
+  Variant join{{"meeting_code", "400400400"}};
+  ASSERT_TRUE(session->SyncCall(session::Cmd::kJoinMeeting, &join, nullptr));
+  ASSERT_TRUE(RunUntil([&] { return events.size() == 3; }));
+  ASSERT_EQ(settings.size(), 1u);
+  EXPECT_EQ(settings[0], (Variant{{"host_key_enable", false}, {"is_allow_renaming", true}}));
+  EXPECT_EQ(events[0].first, session::Event::kJoinMeetingSecondaryVerify);
+  EXPECT_EQ(events[1].first, session::Event::kJoinMeetingSecondaryVerifyComplete);
+  EXPECT_EQ(events[1].second.GetString("verifyCode"), "sv-1");
+  EXPECT_EQ(events[2].first, session::Event::kSelfMoveToMeetingRoom);
+
+  // Left as soon as the waiting room is entered: neither the settings nor a verification.
+  events.clear();
+  settings.clear();
+  joined = false;
+  session->SyncCall(session::Cmd::kLeaveMeeting, nullptr, nullptr);
+  ASSERT_TRUE(session->SyncCall(session::Cmd::kJoinMeeting, &join, nullptr));
+  ASSERT_TRUE(RunUntil([&] { return joined; }));
+  ASSERT_TRUE(session->SyncCall(session::Cmd::kLeaveMeeting, nullptr, nullptr));
+  QTest::qWait(700);
+  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(settings.empty());
+  session->Unsubscribe(&subscriber);
+  setting->Unsubscribe(&subscriber);
+}
+
 TEST(SimulatedLocalSettingsTest, WritesAreReadBackInBothShapes) {
   SimulatedHost host(ParsedScenario(R"({"settings": {"a": 1}})"));
   host.Install();
@@ -840,6 +894,31 @@ TEST_F(SimulatedWarmupTest, AWarmupPlaysItsStepsOnLaterTurns) {
   events_.clear();
   EXPECT_FALSE(
       Call(WarmupCmd::kEnterWarmup, Variant{{"meeting_id", uint64_t{1001}}}));
+}
+
+TEST(SimulatedWarmupJoinInfoTest, TheJoinAfterAWarmupGetsTheWebinarsPasswordAndToken) {
+  SimulatedHost host(ParsedScenario(R"({
+    "meetings": [
+      {"meeting_code": "300300300", "meeting_id": 3003, "kind": "webinar", "password": "pw-1",
+       "webinar_token": "wt-1", "warmup": [{"after_ms": 10, "state": 1}]},
+      {"meeting_code": "310310310", "meeting_id": 3103, "kind": "webinar",
+       "warmup": [{"after_ms": 10, "state": 1}]}
+    ]
+  })"));
+  host.Install();
+  auto warmup = fm::GetAppModuleModel(fm::kWebinarWarmupModelId);
+  Variant info;
+  ASSERT_TRUE(warmup->SyncCall(WarmupCmd::kQueryWarmupJoinInfo, nullptr, &info));
+  EXPECT_EQ(info, Variant::MakeMap());
+  Variant enter{{"meeting_id", uint64_t{3003}}};
+  ASSERT_TRUE(warmup->SyncCall(WarmupCmd::kEnterWarmup, &enter, nullptr));
+  ASSERT_TRUE(warmup->SyncCall(WarmupCmd::kQueryWarmupJoinInfo, nullptr, &info));
+  EXPECT_EQ(info, (Variant{{"password", "pw-1"}, {"webinar_token", "wt-1"}}));
+  // A webinar without them: neither key.
+  enter = Variant{{"meeting_id", uint64_t{3103}}};
+  ASSERT_TRUE(warmup->SyncCall(WarmupCmd::kEnterWarmup, &enter, nullptr));
+  ASSERT_TRUE(warmup->SyncCall(WarmupCmd::kQueryWarmupJoinInfo, nullptr, &info));
+  EXPECT_EQ(info, Variant::MakeMap());
 }
 
 TEST_F(SimulatedWarmupTest, LeavingOrReleasingStopsTheSteps) {

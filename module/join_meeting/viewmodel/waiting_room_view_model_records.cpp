@@ -73,7 +73,8 @@ void WaitingRoomViewModel::UpdateUiData() {
   Variant join_params;
   if (CallHost(fm::kMeetingSessionModelId, session::Cmd::kQueryJoinParams, nullptr,
                &join_params)) {
-    BASE_LOG(base::log::kLevelDebug) << "update Uidata" << framework::VariantToString(join_params);
+    BASE_LOG(base::log::kLevelDebug)
+        << "update Uidata" << framework::VariantToStringMaskingNicknames(join_params);
     std::string pmi_code = join_params.GetString("pmi_code");
     BASE_LOG(base::log::kLevelDebug) << "pmi_code: " << pmi_code
                                      << " is pmi_meeting:" << Flag(!pmi_code.empty());

@@ -110,7 +110,8 @@ void WarmupMediaViewModel::OnNewParams(const Variant* params) {
   }
   join_params_ = *params;
   BASE_LOG(base::log::kLevelDebug)
-      << "[webinar warmup] join_params_: " << framework::VariantToString(join_params_);
+      << "[webinar warmup] join_params_: "
+      << framework::VariantToStringMaskingNicknames(join_params_);
   if (!join_params_.HasKey("meeting_id")) return;
   meeting_id_ = join_params_.GetUint64("meeting_id");
   meeting_item_ = join_params_;

@@ -321,7 +321,8 @@ void WarmupMediaViewModel::OnEventWillEnterWarmupPage(const Variant* params) {
   StopCountdown();
   join_params_ = *params;
   BASE_LOG(base::log::kLevelDebug)
-      << "[webinar warmup] join_params_: " << framework::VariantToString(join_params_);
+      << "[webinar warmup] join_params_: "
+      << framework::VariantToStringMaskingNicknames(join_params_);
   if (!join_params_.HasKey("meeting_id")) return;
   // The platform's time-out follows the page to the new meeting.
   RemoveWarmupMediaDelegate(meeting_id_);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/json/json.h"
+#include "util/stringhelp.h"
 
 namespace framework {
 
@@ -17,6 +18,30 @@ std::string VariantToString(const Variant* value) {
 }
 
 std::string VariantToString(const Variant& value) { return value.ToLogString(); }
+
+namespace {
+
+Variant MaskNicknames(const Variant& value) {
+  if (value.IsArray()) {
+    Variant masked = Variant::MakeArray();
+    for (const Variant& element : value.AsArray()) masked.Append(MaskNicknames(element));
+    return masked;
+  }
+  if (!value.IsMap()) return value;
+  Variant masked = Variant::MakeMap();
+  for (const auto& [key, element] : value.AsMap()) {
+    const bool name = (key == "nickname" || key == "nick_name") && element.IsString();
+    masked.Set(key, name ? Variant(util::convert::ConvertSensitiveMask(element.StringRef()))
+                         : MaskNicknames(element));
+  }
+  return masked;
+}
+
+}  // namespace
+
+std::string VariantToStringMaskingNicknames(const Variant& value) {
+  return MaskNicknames(value).ToLogString();
+}
 
 std::optional<int32_t> Int32Of(const Variant& value) {
   constexpr int64_t kMin = std::numeric_limits<int32_t>::min();

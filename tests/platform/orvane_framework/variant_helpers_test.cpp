@@ -64,6 +64,23 @@ TEST(VariantHelpersTest, VariantToStringIsTheMaskedLogText) {
   EXPECT_EQ(framework::VariantToString(nullptr), "null");
 }
 
+TEST(VariantHelpersTest, NicknamesAreMaskedAtAnyDepthWithTheSecrets) {
+  Variant users = Variant::MakeArray();
+  users.Append(Variant{{"nick_name", "Jordan Lee"}});
+  Variant value{{"nickname", "Alex Morgan"},
+                {"password", "246813"},
+                {"user_info", Variant{{"users", users}, {"nickname", 7}}},
+                {"custom_nickname_switch", true},
+                {"subject", "Alex Morgan's sync"}};
+  const std::string text = framework::VariantToStringMaskingNicknames(value);
+  EXPECT_EQ(text,
+            "{\"custom_nickname_switch\":true,\"nickname\":\"A***n\",\"password\":\"***\","
+            "\"subject\":\"Alex Morgan's sync\",\"user_info\":{\"nickname\":7,"
+            "\"users\":[{\"nick_name\":\"J***e\"}]}}");
+  // The value itself keeps the names.
+  EXPECT_EQ(value.GetString("nickname"), "Alex Morgan");
+}
+
 TEST(VariantHelpersTest, EmptyVariantIsTheSharedNull) {
   EXPECT_TRUE(framework::GetEmptyVariant().IsNull());
   EXPECT_EQ(&framework::GetEmptyVariant(), &Variant::Null());

@@ -15,6 +15,10 @@ const base::variant::Variant& GetEmptyVariant();
 // Log text of a Variant with the values of secret keys masked; "null" for a null pointer.
 std::string VariantToString(const base::variant::Variant* value);
 std::string VariantToString(const base::variant::Variant& value);
+// The same with the nicknames it carries ("nickname" and "nick_name" texts, at any depth)
+// masked as util::convert::ConvertSensitiveMask masks them: for join parameters and other
+// maps that hold the user's name.
+std::string VariantToStringMaskingNicknames(const base::variant::Variant& value);
 
 // The entries of a map Variant as texts: strings as they are, numbers and bools in decimal
 // ("1"/"0" for bools), nested values as their JSON text. Not a map: an empty map.

@@ -282,6 +282,7 @@ QWidget* InWaitingRoomView::BuildInfoPanel(QWidget* parent) {
   nickname_title_ = CreateTitleLabel(nickname_row_, true);
   nickname_content_ = CreateContentLabel(nickname_row_);
   modify_nickname_btn_ = new QFImagePushButton(nickname_row_);
+  modify_nickname_btn_->setObjectName("modify_nickname_button");
   modify_nickname_btn_->SetImageSize(QSize(20, 20));
   modify_nickname_btn_->setFixedSize(20, 20);
   modify_nickname_btn_->SetButtonImageRes(Image("waiting_room_modify_nickname"), true);
@@ -331,6 +332,7 @@ QWidget* InWaitingRoomView::BuildButtonBar(QWidget* parent) {
   host_key_btn_->SetButtonStateRes(Image("waiting_room_host_key"));
   host_key_btn_->hide();
   promotion_btn_ = CreateToolButton(button_bar_, "PromotionBtnTextLabel");
+  promotion_btn_->setObjectName("promotion_button");
   promotion_btn_->hide();
 
   // The drop-down arrow on the audio button.

@@ -137,6 +137,7 @@ void UserChangeNameDialog::SetupUi() {
   cancel_button_ = new QFPushButton(QFPushButton::kButtonTypeSecondary, main);
   // The primary look marks OK as the dialog's main answer.
   sure_button_ = new QFPushButton(QFPushButton::kButtonTypePrimary, main);
+  sure_button_->setObjectName(QStringLiteral("sure_button"));
   for (QFPushButton* button : {cancel_button_, sure_button_}) {
     QssSetter(button).SetPadding(16, 0, 16, 0).UseQss();
     button->setFixedHeight(32);
