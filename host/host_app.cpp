@@ -22,6 +22,7 @@
 #include "host/host_waiting_room.h"
 #include "host/printable_text.h"
 #include "host/secrets_check.h"
+#include "host/select_account_leg.h"
 #include "host/simulated_host.h"
 #include "host/waiting_room_leg.h"
 #include "orvane/module_config.h"
@@ -132,6 +133,7 @@ HostApp::~HostApp() {
   if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) session->Unsubscribe(this);
   if (quit_on_last_window_closed_) QApplication::setQuitOnLastWindowClosed(true);
   waiting_room_leg_.reset();
+  select_account_leg_.reset();
   waiting_room_.reset();
   UnloadModule();
   demo_.reset();
@@ -453,7 +455,9 @@ void HostApp::StartDemo() {
     StartWaitingRoomRoad([this, tour] {
       StartJoinModeRoad([this, tour] {
         fm::Dispatcher::GetInstance()->Finish(DemoRoad::kInMeetingUri);
-        StartWebinarRoads([this, tour] { StartRejoinRoad(tour); });
+        StartWebinarRoads([this, tour] {
+          StartRejoinRoad([this, tour] { StartSelectAccountLeg(tour); });
+        });
       });
     });
   });
@@ -655,6 +659,20 @@ void HostApp::StartRejoinRoad(std::function<void()> then) {
     then();
   });
   rejoin_road_->StartRejoin(std::move(params));
+}
+
+void HostApp::StartSelectAccountLeg(std::function<void()> then) {
+  Variant params;
+  for (const DemoStep& step : TourSteps()) {
+    if (step.uri == SelectAccountLeg::kUri) params = step.params;
+  }
+  select_account_leg_ = std::make_unique<SelectAccountLeg>(
+      std::move(params), options_.screenshot, [this, then](bool ok) {
+        if (!ok && exit_code_ == kExitOk) exit_code_ = kExitRoadStopped;
+        // The page is on its way out before the tour opens it again.
+        QTimer::singleShot(DemoWalk::kSettleMs, timers_.get(), then);
+      });
+  select_account_leg_->Start();
 }
 
 void HostApp::Quit(int code) {

@@ -23,6 +23,7 @@ class DemoRoad;
 class DemoWalk;
 class HostWaitingRoom;
 class SecretsCheck;
+class SelectAccountLeg;
 class SimulatedHost;
 class WaitingRoomLeg;
 struct ScenarioMeeting;
@@ -114,6 +115,8 @@ class HostApp {
   void WalkRoad(size_t index, std::function<void()> then);
   // The rejoin leg: an interrupted meeting held by the disaster-recovery page, rejoined.
   void StartRejoinRoad(std::function<void()> then);
+  // The select-account leg: another identity chosen for a telephone participant.
+  void StartSelectAccountLeg(std::function<void()> then);
   // The page parameters of the scenario's interrupted meeting; null when it names none.
   base::variant::Variant DisasterRecoveryParams() const;
   void Quit(int code);
@@ -134,6 +137,7 @@ class HostApp {
   std::unique_ptr<DemoRoad> join_mode_road_;
   std::unique_ptr<HostWaitingRoom> waiting_room_;
   std::unique_ptr<WaitingRoomLeg> waiting_room_leg_;
+  std::unique_ptr<SelectAccountLeg> select_account_leg_;
   // With --demo: watches the log and the analytics for the scenario's secrets.
   std::unique_ptr<SecretsCheck> secrets_check_;
   bool admitted_ = false;

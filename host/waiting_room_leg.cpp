@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "host/demo_poll.h"
 #include "host/demo_walk.h"
 
 namespace orvane_host {
@@ -33,20 +34,14 @@ QWidget* WaitingRoomLeg::InWaitingRoom(const char* name) const {
 }
 
 void WaitingRoomLeg::WaitFor(const std::string& what, std::function<QWidget*()> ready,
-                             std::function<void(QWidget*)> next, int waited_ms) {
-  if (QWidget* widget = ready()) {
-    next(widget);
-    return;
-  }
-  if (waited_ms >= kStepTimeoutMs) {
-    Say("gave up waiting for " + what + " in the waiting room");
-    Finish(false);
-    return;
-  }
-  QTimer::singleShot(kPollMs, timers_.get(),
-                     [this, what, ready = std::move(ready), next = std::move(next), waited_ms] {
-                       WaitFor(what, ready, next, waited_ms + kPollMs);
-                     });
+                             std::function<void(QWidget*)> next) {
+  PollForWidget(
+      timers_.get(), std::move(ready), std::move(next),
+      [this, what] {
+        Say("gave up waiting for " + what + " in the waiting room");
+        Finish(false);
+      },
+      kStepTimeoutMs, kPollMs);
 }
 
 void WaitingRoomLeg::ClickPromotion(QWidget* banner) {

@@ -31,7 +31,7 @@ class WaitingRoomLeg {
 
  private:
   void WaitFor(const std::string& what, std::function<QWidget*()> ready,
-               std::function<void(QWidget*)> next, int waited_ms = 0);
+               std::function<void(QWidget*)> next);
   // The visible widget named |name| in the waiting room, or null.
   QWidget* InWaitingRoom(const char* name) const;
   void ClickPromotion(QWidget* banner);
