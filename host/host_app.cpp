@@ -166,7 +166,8 @@ bool HostApp::Start() {
   if (options_.demo) {
     // Watching starts before the module loads, so its first lines are seen too.
     auto secrets = SecretsCheck::SecretsOfFile(options_.scenario_path.toStdString());
-    secrets_check_ = std::make_unique<SecretsCheck>(secrets.value_or(std::vector<SecretsCheck::Secret>()));
+    secrets_check_ =
+        std::make_unique<SecretsCheck>(secrets.value_or(std::vector<SecretsCheck::Secret>()));
     secrets_check_->Install();
   }
 
@@ -426,7 +427,8 @@ void HostApp::StartDemo() {
   QApplication::setQuitOnLastWindowClosed(false);
   // The road of a join first, with the scenario's first password meeting that lets the
   // join through (any such meeting when none asks for a password), then the waiting room,
-  // the webinars' warm-ups and the page tour.
+  // the join-mode page, the webinars' warm-ups, the rejoin, the select-account page and
+  // the page tour.
   DemoRoad::Target target = RoadTarget("road");
   for (const ScenarioMeeting& meeting : simulated_->scenario().meetings) {
     if (meeting.join_result != 0 || meeting.state != 2 || meeting.lock_meeting) continue;

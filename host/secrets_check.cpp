@@ -22,7 +22,8 @@ bool IsNicknameKey(std::string_view key) {
          key == "nickname_history";
 }
 
-void AddTexts(const Variant& value, const std::string& what, std::vector<SecretsCheck::Secret>* out) {
+void AddTexts(const Variant& value, const std::string& what,
+              std::vector<SecretsCheck::Secret>* out) {
   if (value.IsString()) {
     if (value.StringRef().size() >= SecretsCheck::kMinLength) {
       out->push_back({what, value.StringRef()});

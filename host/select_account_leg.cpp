@@ -63,7 +63,8 @@ void SelectAccountLeg::Start() {
 void SelectAccountLeg::Choose(QWidget* button) {
   Say("select-account page open");
   if (!screenshot_dir_.isEmpty() && QDir().mkpath(screenshot_dir_)) {
-    const QString path = QDir(screenshot_dir_).filePath("select-account-01-select_join_account.png");
+    const QString path =
+        QDir(screenshot_dir_).filePath("select-account-01-select_join_account.png");
     if (button->window()->grab().save(path, "PNG")) {
       std::fprintf(stderr, "demo: saved %s\n", qPrintable(path));
     }

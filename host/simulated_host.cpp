@@ -962,7 +962,9 @@ void SimulatedHost::AnswerWebinarWarmup(const Installed& warmup) {
                      if (!out) return true;
                      *out = Variant::MakeMap();
                      if (!run->meeting) return true;
-                     if (!run->meeting->password.empty()) out->Set("password", run->meeting->password);
+                     if (!run->meeting->password.empty()) {
+                       out->Set("password", run->meeting->password);
+                     }
                      if (!run->meeting->webinar_token.empty()) {
                        out->Set("webinar_token", run->meeting->webinar_token);
                      }
