@@ -32,7 +32,9 @@ TEST(DemoSecretsTest, ANicknameInALogLineFailsTheDemo) {
   {
     HostApp app(options);
     ASSERT_TRUE(app.Start());
-    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
+    // Ends a walk that hangs; gone with the test, so it cannot end a later test's loop.
+    QObject guard;
+    QTimer::singleShot(30000, &guard, [] { QCoreApplication::exit(99); });
     exit_code = QApplication::exec();
   }
   const std::string printed = testing::internal::GetCapturedStderr();

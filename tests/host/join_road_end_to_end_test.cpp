@@ -256,20 +256,25 @@ TEST(DemoRoadTest, TheDemoWalksTheRoadToTheMeetingWithScreenshots) {
   {
     HostApp app(options);
     ASSERT_TRUE(app.Start());
-    // Ends a walk that hangs instead of hanging the tests.
-    QTimer::singleShot(60000, [] { QCoreApplication::exit(99); });
+    // Ends a walk that hangs instead of hanging the tests; gone with the test, so it
+    // cannot end a later test's event loop.
+    QObject guard;
+    QTimer::singleShot(60000, &guard, [] { QCoreApplication::exit(99); });
     exit_code = QApplication::exec();
   }
   EXPECT_EQ(exit_code, kExitOk);
   // Then the waiting room, up to the admission (or the exit code would say otherwise), the
   // join-mode page, the webinars (into the meeting after the warm-up, and home after the
-  // countdown) and the rejoin of an interrupted meeting.
+  // countdown), the rejoin of an interrupted meeting and the select-account page.
   for (const char* name : {"road-01-join.png", "road-02-password.png", "road-03-in_meeting.png",
                            "waiting-road-01-join.png", "waiting-road-02-in_meeting.png",
                            "mode-road-01-join.png", "mode-road-02-select_join_mode.png",
                            "mode-road-03-in_meeting.png",
                            "warmup-02-in_meeting.png", "warmup_dissolve-02-home.png",
-                           "rejoin-01-disaster_recovery.png", "rejoin-02-in_meeting.png"}) {
+                           "rejoin-01-disaster_recovery.png", "rejoin-02-in_meeting.png",
+                           // While waiting: the promotion banner; then another identity.
+                           "waiting_room_promotion.png",
+                           "select-account-01-select_join_account.png"}) {
     EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath(name))) << name;
   }
   for (const auto& record : log.records()) {

@@ -52,7 +52,9 @@ TEST(WaitingRoomEndToEndTest, TheMeetingWindowCarriesTheWaitingRoomUntilTheAdmis
   {
     HostApp app(options);
     ASSERT_TRUE(app.Start());
-    QTimer::singleShot(2500, [&] {
+    // The timers end with the test: none may fire into a later test's event loop.
+    QObject guard;
+    QTimer::singleShot(2500, &guard, [&] {
       QWidget* meeting = app.FindWindow("orvane://page/inmeeting");
       QWidget* frame = meeting ? meeting->findChild<QWidget*>("WaittingRoomWnd") : nullptr;
       window_shown = frame && frame->isVisible();
@@ -66,11 +68,11 @@ TEST(WaitingRoomEndToEndTest, TheMeetingWindowCarriesTheWaitingRoomUntilTheAdmis
         arrow->GetMenuController()->menu()->close();
       }
     });
-    QTimer::singleShot(5000, [&] {
+    QTimer::singleShot(5000, &guard, [&] {
       QWidget* meeting = app.FindWindow("orvane://page/inmeeting");
       gone_after_admission = !meeting || !meeting->findChild<QWidget*>("WaittingRoomWnd");
     });
-    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
+    QTimer::singleShot(30000, &guard, [] { QCoreApplication::exit(99); });
     exit_code = QApplication::exec();
   }
   EXPECT_EQ(exit_code, kExitOk);
