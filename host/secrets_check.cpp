@@ -31,7 +31,11 @@ void AddTexts(const Variant& value, const std::string& what,
   } else if (value.IsArray()) {
     for (const Variant& element : value.AsArray()) AddTexts(element, what, out);
   } else if (value.IsMap()) {
-    for (const auto& [key, element] : value.AsMap()) AddTexts(element, what, out);
+    for (const auto& [key, element] : value.AsMap()) {
+      // A kind ("identity_type": "id_email") says how, not who.
+      if (key.ends_with("_type")) continue;
+      AddTexts(element, what, out);
+    }
   }
 }
 

@@ -24,9 +24,10 @@ class SecretsCheck {
   static constexpr size_t kMinLength = 3;
 
   // The secrets of a scenario's JSON: every text under a credential key ("password",
-  // "token", ... and everything inside "account_token"), the "auth_code" and the
-  // "verify_code", and the nicknames ("nickname", "nick_name", "account_name",
-  // "rename_to", the entries of "nickname_history"). Masked forms never hold them.
+  // "token", ... and every text inside "account_token" but its kinds, "..._type"), the
+  // "auth_code" and the "verify_code", and the nicknames ("nickname", "nick_name",
+  // "account_name", "rename_to", the entries of "nickname_history"). Masked forms never
+  // hold them.
   static std::vector<Secret> SecretsOf(const base::variant::Variant& scenario);
   // The same, read from a scenario file; nothing when it cannot be read.
   static std::optional<std::vector<Secret>> SecretsOfFile(const std::string& path);

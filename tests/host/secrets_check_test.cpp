@@ -35,7 +35,8 @@ TEST(SecretsCheckTest, TheSecretsOfAScenarioAreItsCredentialsCodesAndNicknames) 
                                    "chat": [{"nickname": "Jordan Lee", "text": "hello all"}]}}],
     "identities": {"auth_code": "pstn-1", "corp_detail": [{"user_info": {"nick_name": "Al M"}}]},
     "nickname_history": ["A. Morgan", "Al"],
-    "web_activity": {"account_token": {"account_name": "Jo Lee", "is_login": 1}},
+    "web_activity": {"account_token": {"account_name": "Jo Lee", "identity_type": "id_email",
+                                       "is_login": 1}},
     "extra": {"token": "tk-1", "associator_participate_key": "apk-1", "password": ""}
   })");
   ASSERT_TRUE(scenario);
