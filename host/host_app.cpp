@@ -22,7 +22,7 @@
 #include "host/host_waiting_room.h"
 #include "host/printable_text.h"
 #include "host/secrets_check.h"
-#include "host/select_account_leg.h"
+#include "host/page_click_leg.h"
 #include "host/simulated_host.h"
 #include "host/waiting_room_leg.h"
 #include "orvane/module_config.h"
@@ -48,6 +48,7 @@ constexpr int32_t kRoomModeWaitingRoom = 1;
 const QSize kMeetingWindowSize(1024, 680);
 constexpr int kAdmissionPollMs = 50;
 constexpr int kAdmissionTimeoutMs = 15000;
+
 
 using ModuleEntry = void (*)();
 
@@ -133,7 +134,7 @@ HostApp::~HostApp() {
   if (auto session = fm::GetAppModuleModel(fm::kMeetingSessionModelId)) session->Unsubscribe(this);
   if (quit_on_last_window_closed_) QApplication::setQuitOnLastWindowClosed(true);
   waiting_room_leg_.reset();
-  select_account_leg_.reset();
+  page_leg_.reset();
   waiting_room_.reset();
   UnloadModule();
   demo_.reset();
@@ -458,7 +459,7 @@ void HostApp::StartDemo() {
       StartJoinModeRoad([this, tour] {
         fm::Dispatcher::GetInstance()->Finish(DemoRoad::kInMeetingUri);
         StartWebinarRoads([this, tour] {
-          StartRejoinRoad([this, tour] { StartSelectAccountLeg(tour); });
+          StartRejoinRoad([this, tour] { WalkPageLegs(0, tour); });
         });
       });
     });
@@ -663,18 +664,31 @@ void HostApp::StartRejoinRoad(std::function<void()> then) {
   rejoin_road_->StartRejoin(std::move(params));
 }
 
-void HostApp::StartSelectAccountLeg(std::function<void()> then) {
-  Variant params;
-  for (const DemoStep& step : TourSteps()) {
-    if (step.uri == SelectAccountLeg::kUri) params = step.params;
+std::vector<PageClickLeg::Step> HostApp::PageLegSteps() const {
+  auto params_of = [this](const char* uri) {
+    for (const DemoStep& step : TourSteps()) {
+      if (step.uri == uri) return step.params;
+    }
+    return Variant();
+  };
+  return {AnotherIdentityLeg(params_of(PageClickLeg::kSelectAccountUri)),
+          UseCurrentAccountLeg(params_of(PageClickLeg::kWebActivityCardUri))};
+}
+
+void HostApp::WalkPageLegs(size_t index, std::function<void()> then) {
+  const std::vector<PageClickLeg::Step> steps = PageLegSteps();
+  if (index >= steps.size()) {
+    then();
+    return;
   }
-  select_account_leg_ = std::make_unique<SelectAccountLeg>(
-      std::move(params), options_.screenshot, [this, then](bool ok) {
+  page_leg_ = std::make_unique<PageClickLeg>(
+      steps[index], options_.screenshot, [this, index, then](bool ok) {
         if (!ok && exit_code_ == kExitOk) exit_code_ = kExitRoadStopped;
-        // The page is on its way out before the tour opens it again.
-        QTimer::singleShot(DemoWalk::kSettleMs, timers_.get(), then);
+        // The page is on its way out before the next leg or the tour opens it again.
+        QTimer::singleShot(DemoWalk::kSettleMs, timers_.get(),
+                           [this, index, then] { WalkPageLegs(index + 1, then); });
       });
-  select_account_leg_->Start();
+  page_leg_->Start();
 }
 
 void HostApp::Quit(int code) {

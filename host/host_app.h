@@ -16,6 +16,7 @@
 #include "host/demo_walk.h"
 #include "host/host_pages.h"
 #include "host/host_presenter.h"
+#include "host/page_click_leg.h"
 
 namespace orvane_host {
 
@@ -23,7 +24,6 @@ class DemoRoad;
 class DemoWalk;
 class HostWaitingRoom;
 class SecretsCheck;
-class SelectAccountLeg;
 class SimulatedHost;
 class WaitingRoomLeg;
 struct ScenarioMeeting;
@@ -115,8 +115,11 @@ class HostApp {
   void WalkRoad(size_t index, std::function<void()> then);
   // The rejoin leg: an interrupted meeting held by the disaster-recovery page, rejoined.
   void StartRejoinRoad(std::function<void()> then);
-  // The select-account leg: another identity chosen for a telephone participant.
-  void StartSelectAccountLeg(std::function<void()> then);
+  // The legs on single pages: another identity on the select-account page, the current
+  // account on the web activity card.
+  std::vector<PageClickLeg::Step> PageLegSteps() const;
+  // Walks the page legs from |index| on, then runs |then|.
+  void WalkPageLegs(size_t index, std::function<void()> then);
   // The page parameters of the scenario's interrupted meeting; null when it names none.
   base::variant::Variant DisasterRecoveryParams() const;
   void Quit(int code);
@@ -137,7 +140,7 @@ class HostApp {
   std::unique_ptr<DemoRoad> join_mode_road_;
   std::unique_ptr<HostWaitingRoom> waiting_room_;
   std::unique_ptr<WaitingRoomLeg> waiting_room_leg_;
-  std::unique_ptr<SelectAccountLeg> select_account_leg_;
+  std::unique_ptr<PageClickLeg> page_leg_;
   // With --demo: watches the log and the analytics for the scenario's secrets.
   std::unique_ptr<SecretsCheck> secrets_check_;
   bool admitted_ = false;

@@ -265,16 +265,19 @@ TEST(DemoRoadTest, TheDemoWalksTheRoadToTheMeetingWithScreenshots) {
   EXPECT_EQ(exit_code, kExitOk);
   // Then the waiting room, up to the admission (or the exit code would say otherwise), the
   // join-mode page, the webinars (into the meeting after the warm-up, and home after the
-  // countdown), the rejoin of an interrupted meeting and the select-account page.
+  // countdown), the rejoin of an interrupted meeting, the select-account page and the web
+  // activity card.
   for (const char* name : {"road-01-join.png", "road-02-password.png", "road-03-in_meeting.png",
                            "waiting-road-01-join.png", "waiting-road-02-in_meeting.png",
                            "mode-road-01-join.png", "mode-road-02-select_join_mode.png",
                            "mode-road-03-in_meeting.png",
                            "warmup-02-in_meeting.png", "warmup_dissolve-02-home.png",
                            "rejoin-01-disaster_recovery.png", "rejoin-02-in_meeting.png",
-                           // While waiting: the promotion banner; then another identity.
+                           // While waiting: the promotion banner; then another identity,
+                           // and the current account on the web activity card.
                            "waiting_room_promotion.png",
-                           "select-account-01-select_join_account.png"}) {
+                           "select-account-01-select_join_account.png",
+                           "web-activity-01-meeting_web_activity_card.png"}) {
     EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath(name))) << name;
   }
   for (const auto& record : log.records()) {
