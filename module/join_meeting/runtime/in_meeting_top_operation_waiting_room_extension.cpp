@@ -70,7 +70,9 @@ void InMeetingTopOperationWaitingRoomExtension::UpdateItemStatusFromMeeting() {
 }
 
 void InMeetingTopOperationWaitingRoomExtension::OnEventJoinMeetingComplete(Variant* payload) {
-  if (!payload || payload->GetInt32("result") != 0) return;
+  // Only an explicit 0 is a success: a payload without an integer "result" changes nothing.
+  const Variant* result = payload ? payload->Find("result") : nullptr;
+  if (!result || !result->IsInteger() || result->ToInt64() != 0) return;
   UpdateItemStatus(payload->GetInt32("room_type") == kRoomTypeWaitingRoom);
 }
 

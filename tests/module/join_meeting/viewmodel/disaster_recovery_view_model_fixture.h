@@ -18,6 +18,7 @@
 #include "orvane_common/utils/join.h"
 #include "orvane_common/utils/timer.h"
 #include "support/fake_looper.h"
+#include "support/host_scripts.h"
 #include "support/scripted_host.h"
 #include "viewmodel/disaster_recovery_view_model_ids.h"
 
@@ -78,25 +79,11 @@ class DisasterRecoveryViewModelTest : public ::testing::Test {
 
   // The join parameters the host keeps; updates merge into them, as the client's do.
   void SetJoinParams(Variant params) {
-    join_params_ = std::make_shared<Variant>(std::move(params));
-    auto kept = join_params_;
-    Host(fm::kMeetingSessionModelId)
-        .SetAnswer(fm::meeting_session::Cmd::kQueryJoinParams, [kept](const Variant&, Variant* out) {
-          if (out) *out = *kept;
-          return true;
-        });
-    Host(fm::kMeetingSessionModelId)
-        .SetAnswer(kUpdateJoinParams, [kept](const Variant& in, Variant*) {
-          for (const auto& [key, value] : in.AsMap()) kept->Set(key, value);
-          return true;
-        });
+    join_params_ =
+        testing_support::ScriptJoinParams(Host(fm::kMeetingSessionModelId), std::move(params));
   }
   void SetNewAudioButton(bool on) {
-    Host(fm::kRemoteConfigModelId)
-        .SetAnswer(fm::remote_config::Cmd::kQueryConfigSwitch, [on](const Variant& in, Variant* out) {
-          if (out && in.GetString("id") == kNewAudioSwitch) *out = on;
-          return true;
-        });
+    testing_support::ScriptConfigSwitches(Host(fm::kRemoteConfigModelId), {{kNewAudioSwitch, on}});
   }
   // Local settings by key; |failing| reads fail; unset keys answer the caller's default.
   void SetSettings(Variant values, bool failing = false) {

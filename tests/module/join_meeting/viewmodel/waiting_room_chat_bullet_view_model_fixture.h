@@ -14,6 +14,7 @@
 #include "orvane/chat_utils.h"
 #include "orvane_common/utils/sidebar.h"
 #include "orvane_common/utils/timer.h"
+#include "support/host_scripts.h"
 #include "support/scripted_host.h"
 #include "viewmodel/waiting_room_chat_bullet_view_model_ids.h"
 
@@ -70,11 +71,8 @@ class ChatBulletTest : public ::testing::Test {
 
   fm::HostModelScript& Chat() { return host_.model(fm::kChatModelId); }
   void SetSwitch(bool on) {
-    host_.model(fm::kRemoteConfigModelId)
-        .SetAnswer(fm::remote_config::Cmd::kQueryConfigSwitch, [on](const Variant& in, Variant* out) {
-          if (in.GetString("id") == "waiting_room_chat_bullet_switch") *out = on;
-          return true;
-        });
+    testing_support::ScriptConfigSwitches(host_.model(fm::kRemoteConfigModelId),
+                                          {{"waiting_room_chat_bullet_switch", on}});
   }
   void RoomMode(int mode) {
     host_.model(fm::kMeetingSessionModelId)

@@ -189,7 +189,7 @@ TEST_F(ActionsTest, ThePromotionOpensOnlyWebAddressesWithAHost) {
                                              {"fix_size", true}}));
     }
   }
-  EXPECT_TRUE(settings_.GetBool("main.show_activity_guide_tips.enable"));
+  EXPECT_TRUE(settings_->GetBool("main.show_activity_guide_tips.enable"));
 }
 
 TEST_F(ActionsTest, TheJoinFailedAlertQuitsAndOpensOnlyWebAddressesWithAHost) {

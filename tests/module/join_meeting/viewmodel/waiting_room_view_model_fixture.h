@@ -19,6 +19,7 @@
 #include "orvane_common/utils/sidebar.h"
 #include "orvanesdk/utils/auth_service.h"
 #include "runtime/join_meeting_module_runtime.h"
+#include "support/host_scripts.h"
 #include "support/scripted_host.h"
 #include "util/time.h"
 #include "viewmodel/waiting_room_view_model.h"
@@ -72,21 +73,8 @@ class WaitingRoomTest : public ::testing::Test {
     auth_ = std::make_shared<FixedAuthService>();
     orvanesdk::utils::service::SetAuthService(auth_);
     SetRemoteSwitches(false, false);
-    settings_ = Variant::MakeMap();
     // Local settings: reads and writes of one store, like the host's.
-    Host(fm::kLocalSettingModelId)
-        .SetAnswer(fm::local_setting::Cmd::kWriteUserSetting, [this](const Variant& in, Variant*) {
-          for (const auto& [key, value] : in.AsMap()) settings_.Set(key, value);
-          return true;
-        });
-    auto read = [this](const Variant& in, Variant* out) {
-      const std::string key = in.IsString() ? in.StringRef() : in.GetString("key");
-      const Variant* value = settings_.Find(key);
-      if (out) *out = value ? *value : (in.IsMap() ? in.Get("def_value") : Variant());
-      return true;
-    };
-    Host(fm::kLocalSettingModelId).SetAnswer(fm::local_setting::Cmd::kReadUserSetting, read);
-    Host(fm::kLocalSettingModelId).SetAnswer(fm::local_setting::Cmd::kReadSetting, read);
+    settings_ = testing_support::ScriptSettingsStore(Host(fm::kLocalSettingModelId));
     vm_ = std::make_shared<WaitingRoomProbe>();
   }
 
@@ -110,24 +98,13 @@ class WaitingRoomTest : public ::testing::Test {
 
   // The two remote switches the waiting room reads.
   void SetRemoteSwitches(bool new_audio_button, bool chat_bullet) {
-    Host(fm::kRemoteConfigModelId).SetAnswer(fm::remote_config::Cmd::kQueryConfigSwitch, [=](const Variant& in, Variant* out) {
-      const std::string id = in.GetString("id");
-      if (id == "waiting_room_audio_btn_new_ui_switch") *out = new_audio_button;
-      if (id == "waiting_room_chat_bullet_switch") *out = chat_bullet;
-      return true;
-    });
+    testing_support::ScriptConfigSwitches(Host(fm::kRemoteConfigModelId),
+                                          {{"waiting_room_audio_btn_new_ui_switch", new_audio_button},
+                                           {"waiting_room_chat_bullet_switch", chat_bullet}});
   }
   // Join parameters the host keeps: updates change what the next query answers.
   void SetJoinParams(Variant params) {
-    join_params_ = std::move(params);
-    Session().SetAnswer(session::Cmd::kQueryJoinParams, [this](const Variant&, Variant* out) {
-      if (out) *out = join_params_;
-      return true;
-    });
-    Session().SetAnswer(session::Cmd::kUpdateJoinParams, [this](const Variant& in, Variant*) {
-      for (const auto& [key, value] : in.AsMap()) join_params_.Set(key, value);
-      return true;
-    });
+    join_params_ = testing_support::ScriptJoinParams(Session(), std::move(params));
   }
   void SetRoomMode(Variant mode) {
     Session().SetAnswerValue(session::Cmd::kQueryRoomMode, std::move(mode));
@@ -172,8 +149,8 @@ class WaitingRoomTest : public ::testing::Test {
   util::time::Clock previous_clock_;
   util::time::SteadyClock previous_steady_;
   std::shared_ptr<FixedAuthService> auth_;
-  Variant settings_;
-  Variant join_params_;
+  std::shared_ptr<Variant> settings_;
+  std::shared_ptr<Variant> join_params_;
   std::shared_ptr<WaitingRoomProbe> vm_;
 };
 

@@ -111,8 +111,8 @@ TEST_F(RecordsTest, TheNewAudioButtonShowsItsState) {
 TEST_F(RecordsTest, DefaultsAreResentUntilTheUserTouchesAudio) {
   ScriptWaitingMeeting();
   SetRemoteSwitches(true, false);
-  settings_.Set("audio.connect.use_vop", true);
-  settings_.Set("joinparam.mic_on_default", false);
+  settings_->Set("audio.connect.use_vop", true);
+  settings_->Set("joinparam.mic_on_default", false);
   Session().SetAnswerValue(session::Cmd::kShouldUseDefaultSettingsWhenJoined,
                            Variant{{"result", true}});
   Attach();
@@ -182,7 +182,7 @@ TEST_F(RecordsTest, TheGuideTextIsShownOnce) {
   EXPECT_TRUE(first.GetBool(wr::kKeyPromotionIsShow));
   EXPECT_EQ(first.GetString(wr::kKeyPromotionText), "Try it");
   EXPECT_EQ(first.GetString(wr::kKeyPromotionGuideText), Loc(0xD473DD6A));
-  EXPECT_FALSE(settings_.GetBool("waiting_room.show_activity_guide_tips.enable", true));
+  EXPECT_FALSE(settings_->GetBool("waiting_room.show_activity_guide_tips.enable", true));
 
   fire->FireEvent(join_meeting::JoinMeetingModel::kEventPromotionConfigReady, promotion);
   EXPECT_FALSE(PropOrNull(wr::kPropPromotionTips).HasKey(wr::kKeyPromotionGuideText));
