@@ -349,7 +349,14 @@ std::vector<SubscribedEvent> EventsAfterAttach(const ViewModelTarget& target) {
   return orvane_fuzz::SubscribedEvents(recording.made().subscriber);
 }
 
-class MalformedPayloadTest : public ::testing::TestWithParam<const ViewModelTarget*> {};
+class MalformedPayloadTest : public ::testing::TestWithParam<const ViewModelTarget*> {
+ protected:
+  // A bound broken inside a delivery fails the test instead of ending the process.
+  void SetUp() override {
+    orvane_fuzz::SetBoundFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+  }
+  void TearDown() override { orvane_fuzz::SetBoundFailureHandler(nullptr); }
+};
 
 TEST_P(MalformedPayloadTest, EverySubscribedEventHasRows) {
   const ViewModelTarget& target = *GetParam();

@@ -1,7 +1,10 @@
 #include "view_model_targets.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
+#include "base/location.h"
 #include "framework/module/app_model_ids.h"
 #include "framework/module/host_models/auth_model.h"
 #include "framework/module/module_service.h"
@@ -50,6 +53,27 @@
 
 namespace orvane_fuzz {
 
+namespace {
+std::function<void(const std::string&)>& BoundFailureHandler() {
+  static std::function<void(const std::string&)> handler;
+  return handler;
+}
+}  // namespace
+
+void SetBoundFailureHandler(std::function<void(const std::string& what)> handler) {
+  BoundFailureHandler() = std::move(handler);
+}
+
+void ReportBrokenBound(const std::string& what) {
+  if (BoundFailureHandler()) {
+    BoundFailureHandler()(what);
+    return;
+  }
+  std::fprintf(stderr, "bound broken: %s\n", what.c_str());
+  std::abort();
+}
+
+
 ObjectDriver::~ObjectDriver() = default;
 
 void ObjectDriver::OnViewAttached(const base::variant::Variant* params) {
@@ -79,6 +103,7 @@ struct Scene {
   util::time::Clock previous_clock;
   util::time::SteadyClock previous_steady;
   bool clock_fixed = false;
+  ScriptedHost* host = nullptr;  // for the bound checks of watched objects
   std::unique_ptr<ManualTimers> timers;
   std::unique_ptr<orvanesdk::ScriptedMeetingService> meeting_service;
   std::unique_ptr<orvanesdk::ScriptedConfigureService> configure_service;
@@ -104,6 +129,7 @@ void ManualTimersOn() { TheScene().timers = std::make_unique<ManualTimers>(); }
 
 void CleanupScene() {
   Scene& scene = TheScene();
+  scene.host = nullptr;
   scene.timers.reset();
   if (scene.meeting_service) orvanesdk::utils::service::SetMeetingService(nullptr);
   scene.meeting_service.reset();
@@ -114,6 +140,38 @@ void CleanupScene() {
     util::time::SetClockForTesting(std::move(scene.previous_clock));
     scene.clock_fixed = false;
   }
+}
+
+using BoundCheck = std::string (*)(const MadeViewModel& made, ScriptedHost& host);
+
+// A view model whose bound check runs after every event it receives while attached.
+template <class T, BoundCheck Check>
+class Watched : public T {
+ public:
+  void OnViewAttached(const base::variant::Variant* params) override {
+    T::OnViewAttached(params);
+    std::weak_ptr<framework::ViewModel> weak = this->weak_from_this();
+    const framework::SubscriberId self = static_cast<framework::SubscriberId>(this);
+    watch_.Arm(self, [weak, self]() -> std::string {
+      auto alive = weak.lock();
+      ScriptedHost* host = TheScene().host;
+      if (!alive || !host) return {};
+      return Check(MadeViewModel{alive, self}, *host);
+    });
+  }
+  void OnViewDetached() override {
+    watch_.Disarm();
+    T::OnViewDetached();
+  }
+
+ private:
+  BoundWatch watch_;
+};
+
+template <class T, BoundCheck Check>
+MadeViewModel MakeWatched() {
+  auto view_model = std::make_shared<Watched<T, Check>>();
+  return {view_model, static_cast<framework::SubscriberId>(static_cast<T*>(view_model.get()))};
 }
 
 std::string AtMostOneTimer(const MadeViewModel&, ScriptedHost&) {
@@ -182,6 +240,7 @@ void PrepareWebActivityCard(ScriptedHost& host) {
 // ---- The waiting room ----
 
 void PrepareWaitingRoom(ScriptedHost& host) {
+  TheScene().host = &host;
   FixClock();
   join_meeting::CreateJoinMeetingModuleRuntime();
   testing_support::ScriptConfigSwitches(host.model(fm::kRemoteConfigModelId),
@@ -235,6 +294,7 @@ std::string WaitingRoomBounds(const MadeViewModel&, ScriptedHost& host) {
 // ---- The chat bullets ----
 
 void PrepareChatBullet(ScriptedHost& host) {
+  TheScene().host = &host;
   ManualTimersOn();
   testing_support::ScriptConfigSwitches(host.model(fm::kRemoteConfigModelId),
                                         {{"waiting_room_chat_bullet_switch", true}});
@@ -258,6 +318,7 @@ std::string ChatBulletBounds(const MadeViewModel& made, ScriptedHost& host) {
 // ---- The change-nickname page ----
 
 void PrepareChangeName(ScriptedHost& host) {
+  TheScene().host = &host;
   ManualTimersOn();
   orvane_common::utils::account::SetCustomNicknameLocallySavedEnable(false);
   orvane_common::utils::account::ClearLocalCustomNickname();
@@ -282,7 +343,8 @@ void CleanupChangeName() {
 
 // ---- The warm-up page ----
 
-void PrepareWarmup(ScriptedHost&) {
+void PrepareWarmup(ScriptedHost& host) {
+  TheScene().host = &host;
   FixClock();
   ManualTimersOn();
   Scene& scene = TheScene();
@@ -311,6 +373,7 @@ Variant WarmupPageParams() {
 // ---- The disaster-recovery page ----
 
 void PrepareDisasterRecovery(ScriptedHost& host) {
+  TheScene().host = &host;
   ManualTimersOn();
   orvane_common::utils::join::ClearKickOutJoins();
   orvane_common::utils::SetVersionLanguage("en");
@@ -589,7 +652,7 @@ const ViewModelTarget kTargets[] = {
      }},
     {.name = "waiting_room_view_model_events",
      .prepare = PrepareWaitingRoom,
-     .make = MakeViewModel<join_meeting::WaitingRoomViewModel>,
+     .make = MakeWatched<join_meeting::WaitingRoomViewModel, WaitingRoomBounds>,
      .cleanup = CleanupWaitingRoom,
      .keys = {"action_scene", "action_type", "app_uid", "auth_state", "begin_time", "camera_on",
               "code", "content", "data", "error_msg", "host_key_enable", "host_status",
@@ -611,7 +674,7 @@ const ViewModelTarget kTargets[] = {
      .check = WaitingRoomBounds},
     {.name = "waiting_room_chat_bullet_view_model_events",
      .prepare = PrepareChatBullet,
-     .make = MakeViewModel<join_meeting::WaitingRoomChatBulletViewModel>,
+     .make = MakeWatched<join_meeting::WaitingRoomChatBulletViewModel, ChatBulletBounds>,
      .cleanup = CleanupChatBullet,
      .keys = {"chat_type", "meeting", "message_elem_array", "message_sender", "new_msg_list",
               "nickname", "text_elem_content", "local_msg_id"},
@@ -620,7 +683,7 @@ const ViewModelTarget kTargets[] = {
      .check = ChatBulletBounds},
     {.name = "user_change_name_view_model_events",
      .prepare = PrepareChangeName,
-     .make = MakeViewModel<join_meeting::UserChangeNameViewModel>,
+     .make = MakeWatched<join_meeting::UserChangeNameViewModel, AtMostOneTimer>,
      .cleanup = CleanupChangeName,
      .keys = {"is_allow_renaming", "unique_id", "meeting_id", "nickname", "app_uid",
               "custom_nickname_switch", "result"},
@@ -633,7 +696,7 @@ const ViewModelTarget kTargets[] = {
      .check = AtMostOneTimer},
     {.name = "warmup_media_view_model_events",
      .prepare = PrepareWarmup,
-     .make = MakeViewModel<join_meeting::WarmupMediaViewModel>,
+     .make = MakeWatched<join_meeting::WarmupMediaViewModel, AtMostOneTimer>,
      .cleanup = CleanupWarmup,
      .keys = {"auth_state", "auth_type", "begin_time", "bit_mask_meeting_info_mask_flag", "code",
               "enable_invite", "error_msg", "leave_reason", "meeting_code", "meeting_id",
@@ -656,7 +719,7 @@ const ViewModelTarget kTargets[] = {
      .params = WarmupPageParams},
     {.name = "disaster_recovery_view_model_events",
      .prepare = PrepareDisasterRecovery,
-     .make = MakeViewModel<join_meeting::DisasterRecoveryViewModel>,
+     .make = MakeWatched<join_meeting::DisasterRecoveryViewModel, AtMostOneTimer>,
      .cleanup = CleanupDisasterRecovery,
      .keys = {"camera_on", "delay_join_time", "disaster_recovery_dialog", "inmeeting",
               "meeting_code", "meeting_item", "meeting_start_time", "meeting_subject", "mic_on",
@@ -750,5 +813,22 @@ Variant Deliver(ScriptedHost& host, const SubscribedEvent& event, Variant payloa
   if (model) model->FireEvent(event.event, payload);
   return payload;
 }
+
+void BoundWatch::Arm(framework::SubscriberId watched, std::function<std::string()> check) {
+  Disarm();
+  subscriptions_ = std::make_unique<framework::Subscriptions>(this);
+  auto shared_check = std::make_shared<std::function<std::string()>>(std::move(check));
+  for (const SubscribedEvent& event : SubscribedEvents(watched)) {
+    subscriptions_->Subscribe(
+        event.own_model ? OwnModel(event.model_id) : fm::GetAppModuleModel(event.model_id), event.event,
+        [shared_check](base::variant::Variant*) {
+          const std::string broken = (*shared_check)();
+          if (!broken.empty()) ReportBrokenBound(broken);
+        },
+        FROM_HERE);
+  }
+}
+
+void BoundWatch::Disarm() { subscriptions_.reset(); }
 
 }  // namespace orvane_fuzz

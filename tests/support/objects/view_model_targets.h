@@ -9,6 +9,7 @@
 
 #include "base/variant/variant.h"
 #include "framework/model.h"
+#include "framework/subscriptions.h"
 #include "framework/view_model.h"
 #include "support/scripted_host.h"
 
@@ -64,6 +65,25 @@ std::vector<SubscribedEvent> SubscribedEvents(framework::SubscriberId subscriber
 // Delivers |payload| to every subscriber of |event|; answers the payload as they left it.
 base::variant::Variant Deliver(testing_support::ScriptedHost& host, const SubscribedEvent& event,
                                base::variant::Variant payload);
+
+// What happens when a bound breaks while an object is watched (BoundWatch): by default the
+// process aborts with the bound's text, so a fuzz target keeps the input; a test may record.
+void SetBoundFailureHandler(std::function<void(const std::string& what)> handler);
+void ReportBrokenBound(const std::string& what);
+
+// Runs a bound check right after every delivery of an event the watched object listens to:
+// a subscriber of its own on the same events, subscribed after the object's.
+class BoundWatch {
+ public:
+  BoundWatch() = default;
+  BoundWatch(const BoundWatch&) = delete;
+  BoundWatch& operator=(const BoundWatch&) = delete;
+  void Arm(framework::SubscriberId watched, std::function<std::string()> check);
+  void Disarm();
+
+ private:
+  std::unique_ptr<framework::Subscriptions> subscriptions_;
+};
 
 // Drives an object that is not a view model through the view-model steps: attach, detach
 // and actions call the functions it is given; what the object publishes (an item, a fired
