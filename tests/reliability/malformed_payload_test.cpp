@@ -48,6 +48,9 @@ struct EventRow {
   int32_t event;
   uint32_t non_map = kNone;
   uint32_t map = kAny;
+  // The level-1 line a delivery without payload logs (a null one on the module's own
+  // models, which always carry a value), where the page names one.
+  const char* refusal = nullptr;
 };
 
 struct ObjectRows {
@@ -389,6 +392,9 @@ TEST_P(MalformedPayloadTest, MalformedPayloadsChangeOnlyWhatIsPromised) {
     for (const auto& payload : payloads) {
       SCOPED_TRACE(std::string(target.name) + ", event " + std::to_string(event.event) + " of model " +
                    std::to_string(event.model_id) + ", " + payload.name);
+      const bool refusal_case = event.own_model ? payload.present && payload.value.IsNull() && !payload.is_map
+                                                : !payload.present;
+      if (refusal_case) host.log().Clear();
       if (payload.present) {
         orvane_fuzz::Deliver(host, event, payload.value);
       } else if (event.own_model) {
@@ -398,6 +404,9 @@ TEST_P(MalformedPayloadTest, MalformedPayloadsChangeOnlyWhatIsPromised) {
         host.model(event.model_id).FireWithoutPayload(event.event);
       }
       ScriptedHost::ProcessEvents();
+      if (refusal_case && row->refusal) {
+        EXPECT_TRUE(host.log().Contains(base::log::kLevelError, row->refusal)) << row->refusal;
+      }
       const uint32_t effects = recording.TakeEffects();
       const uint32_t allowed = payload.is_map ? row->map : row->non_map;
       EXPECT_EQ(effects & ~allowed, 0u) << "changed" << EffectText(effects & ~allowed);
