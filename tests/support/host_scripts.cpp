@@ -5,6 +5,7 @@
 #include "framework/module/host_models/local_setting_model.h"
 #include "framework/module/host_models/meeting_session_model.h"
 #include "framework/module/host_models/remote_config_model.h"
+#include "framework/module/host_models/user_model.h"
 
 namespace testing_support {
 
@@ -48,6 +49,26 @@ std::shared_ptr<Variant> ScriptSettingsStore(fm::HostModelScript& local_setting)
   local_setting.SetAnswer(fm::local_setting::Cmd::kReadUserSetting, read);
   local_setting.SetAnswer(fm::local_setting::Cmd::kReadSetting, read);
   return store;
+}
+
+std::shared_ptr<Variant> ScriptWaitingMeeting(ScriptedHost& host) {
+  namespace session = fm::meeting_session;
+  auto& meeting = host.model(session::kModelId);
+  auto kept = ScriptJoinParams(meeting, Variant{{"meeting_code", "123456789"},
+                                                {"camera_on", false},
+                                                {"mic_on", true},
+                                                {"not_connect_local_audio_device", false}});
+  meeting.SetAnswerValue(session::Cmd::kQueryWaitingRoomInfo,
+                         Variant{{"begin_time", uint64_t{1700000000}}, {"subject", "Weekly"}});
+  meeting.SetAnswerValue(session::Cmd::kQueryWaitingRoomMessage,
+                         Variant{{"msg", "please wait"}, {"host_status", 0}});
+  meeting.SetAnswerValue(session::Cmd::kQueryCurrentMeetingInfo, Variant::MakeMap());
+  meeting.SetAnswerValue(session::Cmd::kJoinMeeting, Variant::MakeMap());
+  meeting.SetAnswerValue(session::Cmd::kQueryRoomMode, Variant(1));
+  host.model(fm::user::kModelId)
+      .SetAnswerValue(fm::user::Cmd::kQuerySelfUserInfo,
+                      Variant{{"nickname", "Alice"}, {"app_uid", "uid-7"}});
+  return kept;
 }
 
 }  // namespace testing_support

@@ -6,6 +6,7 @@
 
 #include "base/variant/variant.h"
 #include "framework/module/host_model.h"
+#include "support/scripted_host.h"
 
 namespace testing_support {
 
@@ -24,5 +25,9 @@ void ScriptConfigSwitches(framework::module::HostModelScript& remote_config,
 // {"key", "def_value"}) answer the stored value or the caller's default.
 std::shared_ptr<base::variant::Variant> ScriptSettingsStore(
     framework::module::HostModelScript& local_setting);
+
+// A meeting that waits in the waiting room: join parameters (kept, as ScriptJoinParams),
+// the room's information and message, room mode 1 and the participant "Alice".
+std::shared_ptr<base::variant::Variant> ScriptWaitingMeeting(ScriptedHost& host);
 
 }  // namespace testing_support

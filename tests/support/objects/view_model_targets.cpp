@@ -247,21 +247,7 @@ void PrepareWaitingRoom(ScriptedHost& host) {
                                         {{"waiting_room_audio_btn_new_ui_switch", true},
                                          {"waiting_room_chat_bullet_switch", true}});
   testing_support::ScriptSettingsStore(host.model(fm::kLocalSettingModelId));
-  auto& session = host.model(fm::kMeetingSessionModelId);
-  testing_support::ScriptJoinParams(session, Variant{{"meeting_code", "123456789"},
-                                                     {"camera_on", false},
-                                                     {"mic_on", true},
-                                                     {"not_connect_local_audio_device", false}});
-  session.SetAnswerValue(fm::meeting_session::Cmd::kQueryWaitingRoomInfo,
-                         Variant{{"begin_time", uint64_t{1700000000}}, {"subject", "Weekly"}});
-  session.SetAnswerValue(fm::meeting_session::Cmd::kQueryWaitingRoomMessage,
-                         Variant{{"msg", "please wait"}, {"host_status", 0}});
-  session.SetAnswerValue(fm::meeting_session::Cmd::kQueryCurrentMeetingInfo, Variant::MakeMap());
-  session.SetAnswerValue(fm::meeting_session::Cmd::kJoinMeeting, Variant::MakeMap());
-  session.SetAnswerValue(fm::meeting_session::Cmd::kQueryRoomMode, Variant(1));
-  host.model(fm::kUserModelId)
-      .SetAnswerValue(fm::user::Cmd::kQuerySelfUserInfo,
-                      Variant{{"nickname", "Alice"}, {"app_uid", "uid-7"}});
+  testing_support::ScriptWaitingMeeting(host);
 }
 
 void CleanupWaitingRoom() {

@@ -110,22 +110,7 @@ class WaitingRoomTest : public ::testing::Test {
     Session().SetAnswerValue(session::Cmd::kQueryRoomMode, std::move(mode));
   }
   // The answers of a meeting that waits in the waiting room.
-  void ScriptWaitingMeeting() {
-    SetJoinParams(Variant{{"meeting_code", "123456789"},
-                          {"camera_on", false},
-                          {"mic_on", true},
-                          {"not_connect_local_audio_device", false}});
-    Session().SetAnswerValue(session::Cmd::kQueryWaitingRoomInfo,
-                             Variant{{"begin_time", uint64_t{1700000000}}, {"subject", "Weekly"}});
-    Session().SetAnswerValue(session::Cmd::kQueryWaitingRoomMessage,
-                             Variant{{"msg", "please wait"}, {"host_status", 0}});
-    Session().SetAnswerValue(session::Cmd::kQueryCurrentMeetingInfo, Variant::MakeMap());
-    Session().SetAnswerValue(session::Cmd::kJoinMeeting, Variant::MakeMap());
-    SetRoomMode(1);
-    Host(fm::kUserModelId)
-        .SetAnswerValue(fm::user::Cmd::kQuerySelfUserInfo,
-                        Variant{{"nickname", "Alice"}, {"app_uid", "uid-7"}});
-  }
+  void ScriptWaitingMeeting() { join_params_ = testing_support::ScriptWaitingMeeting(host_); }
 
   void Attach() { vm_->AttachView(nullptr); }
   void Handle(int32_t action, const Variant* param = nullptr) { vm_->Handle(action, param); }
