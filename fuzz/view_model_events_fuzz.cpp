@@ -1,7 +1,11 @@
 // A view model's host-event entry: the input decodes into steps (attach, detach, deliver
-// one of the events it subscribed to with a generated payload, answer an alert, send an
-// action, drain the looper) against the scripted host. The row of the table in
-// view_model_targets.cpp is chosen at build time by ORVANE_FUZZ_VIEW_MODEL.
+// one of the events it subscribed to with a generated payload, answer an alert, a P2P
+// call, a host command or a page push, fire the timers, send an action, drain the looper)
+// against the scripted host. Time is the fuzzer's: the main looper is a fake one and the
+// timers run on a manual clock, so delayed tasks and ticks run only when a step moves time
+// on, and whatever is still pending once the view model is released runs after it. The
+// row of the table in view_model_targets.cpp is chosen at build time by
+// ORVANE_FUZZ_VIEW_MODEL.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +16,9 @@
 #include "framework/module/module_service.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
+#include "orvane_common/utils/timer.h"
 #include "qt_once.h"
+#include "support/fake_looper.h"
 #include "support/scripted_host.h"
 #include "view_model_targets.h"
 
@@ -27,6 +33,15 @@ using base::variant::Variant;
 using orvane_fuzz::FuzzInput;
 
 constexpr size_t kMaxSteps = 48;
+// Time moves in slices of at most this, so delayed tasks and timer ticks interleave in
+// about their real order.
+constexpr int64_t kTimeSliceMs = 50;
+// After the view model is released, what is still pending gets this long to run.
+constexpr int64_t kAfterReleaseMs = 10 * 60 * 1000;
+
+// Delays the Parts' timers use and their edges; others come from the input.
+constexpr int64_t kDelaysMs[] = {0,   1,    10,   100,  149,  150,   151,   299,   300,  301,
+                                 500, 1000, 1001, 2000, 3000, 5000,  10000, 30000, 60000};
 
 struct HostEvent {
   int32_t model_id;
@@ -62,13 +77,142 @@ size_t LiveSubscriptions(framework::SubscriberId subscriber) {
   return count;
 }
 
+// The fuzzer's clock: the main looper's delayed tasks and the timers, moved on together.
+struct FuzzTime {
+  testing_support::FakeLooper looper;
+  orvane_common::utils::timer::testing::ManualTimers timers;
+
+  // Runs what is due now: posted tasks, Qt's posted events and deferred deletions (each
+  // may post more of the other).
+  void Drain() {
+    for (int round = 0; round < 3; ++round) {
+      looper.RunDue();
+      testing_support::ScriptedHost::ProcessEvents();
+    }
+  }
+
+  void Advance(int64_t ms) {
+    while (ms > 0 && (looper.PendingCount() > 0 || timers.ActiveCount() > 0)) {
+      const int64_t slice = std::min(ms, kTimeSliceMs);
+      timers.Advance(slice);
+      looper.AdvanceBy(slice);
+      ms -= slice;
+    }
+    Drain();
+  }
+};
+
+int64_t GenerateDelay(FuzzInput& input) {
+  constexpr size_t kCount = sizeof(kDelaysMs) / sizeof(kDelaysMs[0]);
+  const size_t choice = input.Below(kCount + 1);
+  if (choice < kCount) return kDelaysMs[choice];
+  return static_cast<int64_t>(input.Uint32() % 65536);
+}
+
+// An alert button: mostly the three the alerts have, sometimes a code no alert has.
+int32_t GenerateButton(FuzzInput& input) {
+  switch (input.Below(8)) {
+    case 0: return -1;
+    case 1: return static_cast<int32_t>(input.Uint32());
+    default: return static_cast<int32_t>(input.Below(3));
+  }
+}
+
+// A P2P call the view model made, by model and its index in the model's record.
+struct PendingCall {
+  int32_t model_id;
+  size_t index;
+};
+
+// Answers one of the P2P calls the view model made and no step answered yet: its answer
+// comes back as one of the model's events the view model subscribed to, addressed to it
+// alone. The payload usually repeats the call's input (a query names what it asked for),
+// over a generated one.
+void AnswerP2PCall(FuzzInput& input, testing_support::ScriptedHost& host,
+                   const orvane_fuzz::MadeViewModel& made, const std::vector<HostEvent>& events,
+                   std::vector<std::pair<int32_t, size_t>>& answered) {
+  const auto& target = Target();
+  std::vector<PendingCall> pending;
+  for (int32_t model_id : fm::kAllAppModelIds) {
+    const auto& calls = host.model(model_id).calls();
+    size_t from = 0;
+    for (const auto& [answered_model, count] : answered) {
+      if (answered_model == model_id) from = count;
+    }
+    for (size_t i = from; i < calls.size(); ++i) {
+      if (calls[i].p2p && calls[i].caller == made.subscriber) pending.push_back({model_id, i});
+    }
+  }
+  if (pending.empty()) return;
+  const PendingCall call = pending[input.Below(pending.size())];
+  bool recorded = false;
+  for (auto& [answered_model, count] : answered) {
+    if (answered_model == call.model_id) {
+      count = call.index + 1;
+      recorded = true;
+    }
+  }
+  if (!recorded) answered.emplace_back(call.model_id, call.index + 1);
+
+  std::vector<int32_t> answers;
+  for (const HostEvent& event : events) {
+    if (event.model_id == call.model_id) answers.push_back(event.event);
+  }
+  const int32_t event = answers.empty() ? static_cast<int32_t>(input.Uint32())
+                                        : answers[input.Below(answers.size())];
+  Variant payload = orvane_fuzz::GeneratePayload(input, target.keys);
+  // Copied, not referred to: the answer may make the view model call again.
+  const Variant asked = host.model(call.model_id).calls()[call.index].input;
+  if (asked.IsMap() && payload.IsMap() && input.Below(4) != 0) {
+    for (const std::string& key : asked.Keys()) {
+      if (!payload.HasKey(key)) payload.Set(key, asked.Get(key));
+    }
+  }
+  host.model(call.model_id).FireTo(made.subscriber, event, std::move(payload));
+}
+
+// Gives a command the view model called a generated answer from now on: the host's
+// answers are outside input like its events.
+void ScriptCommandAnswer(FuzzInput& input, testing_support::ScriptedHost& host) {
+  const auto& target = Target();
+  std::vector<std::pair<int32_t, int32_t>> called;
+  for (int32_t model_id : fm::kAllAppModelIds) {
+    for (const auto& call : host.model(model_id).calls()) {
+      if (!call.p2p) called.emplace_back(model_id, call.cmd);
+    }
+  }
+  if (called.empty()) return;
+  const auto [model_id, cmd] = called[input.Below(called.size())];
+  Variant out = orvane_fuzz::GeneratePayload(input, target.keys);
+  host.model(model_id).SetAnswerValue(cmd, std::move(out), input.Below(4) != 0);
+}
+
+// Completes or fails the latest pending push of a page the view model opened.
+void AnswerPush(FuzzInput& input, testing_support::ScriptedHost& host) {
+  const auto& target = Target();
+  std::vector<std::string> uris;
+  for (const auto& call : host.navigator().calls()) {
+    if (call.operation == "Push" || call.operation == "PushWithClosingOthers") {
+      uris.push_back(call.uri);
+    }
+  }
+  if (uris.empty()) return;
+  const std::string uri = uris[input.Below(uris.size())];
+  if (input.Below(4) == 0) {
+    host.navigator().FailPush(uri);
+  } else {
+    host.navigator().CompletePush(uri, orvane_fuzz::GeneratePayload(input, target.keys));
+  }
+}
+
 void RunSteps(FuzzInput& input, testing_support::ScriptedHost& host,
-              const orvane_fuzz::MadeViewModel& made) {
+              const orvane_fuzz::MadeViewModel& made, FuzzTime& time) {
   const auto& target = Target();
   auto& view_model = *made.view_model;
   std::vector<HostEvent> events;
+  std::vector<std::pair<int32_t, size_t>> answered;
   for (size_t step = 0; step < kMaxSteps && !input.empty(); ++step) {
-    switch (input.Below(8)) {
+    switch (input.Below(12)) {
       case 0:
         if (!view_model.IsViewAttached()) {
           Variant params = orvane_fuzz::GeneratePayload(input, target.keys);
@@ -97,13 +241,13 @@ void RunSteps(FuzzInput& input, testing_support::ScriptedHost& host,
         break;
       }
       case 4:
-        testing_support::ScriptedHost::ProcessEvents();
+        time.Drain();
         break;
       case 5: {
         auto open = host.presenter().OpenAlerts();
         if (open.empty()) break;
         int64_t alert_id = open[input.Below(open.size())].id;
-        int32_t button = static_cast<int32_t>(input.Below(3));
+        int32_t button = GenerateButton(input);
         Variant data = orvane_fuzz::GenerateVariant(input, target.keys);
         host.presenter().Press(alert_id, button, input.Below(2) == 0 ? nullptr : &data);
         break;
@@ -115,6 +259,19 @@ void RunSteps(FuzzInput& input, testing_support::ScriptedHost& host,
         view_model.Handle(action, input.Below(4) == 0 ? nullptr : &param);
         break;
       }
+      case 8:
+        time.Advance(GenerateDelay(input));
+        break;
+      case 9:
+        AnswerP2PCall(input, host, made, events, answered);
+        break;
+      case 10:
+        if (input.Below(2) == 0) {
+          ScriptCommandAnswer(input, host);
+        } else {
+          AnswerPush(input, host);
+        }
+        break;
       default:
         // An event number the view model never subscribed to reaches nobody but must be
         // harmless all the same.
@@ -141,14 +298,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto& target = Target();
   FuzzInput input(data, size);
   {
-    testing_support::ScriptedHost host;
-    target.prepare(host);
-    orvane_fuzz::MadeViewModel made = target.make();
-    RunSteps(input, host, made);
-    if (made.view_model->IsViewAttached()) made.view_model->DetachView();
-    testing_support::ScriptedHost::ProcessEvents();
-    made.view_model.reset();
-    testing_support::ScriptedHost::ProcessEvents();
+    // Made first, so the view model's timers run on the manual clock and the host's
+    // teardown posts to the fake looper too.
+    FuzzTime time;
+    {
+      testing_support::ScriptedHost host;
+      target.prepare(host);
+      orvane_fuzz::MadeViewModel made = target.make();
+      RunSteps(input, host, made, time);
+      if (made.view_model->IsViewAttached()) made.view_model->DetachView();
+      time.Drain();
+      made.view_model.reset();
+      // Every deferred callback still pending now finds its owner released.
+      time.Advance(kAfterReleaseMs);
+    }
   }
   target.cleanup();
   return 0;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "base/threading/looper.h"
@@ -10,7 +11,8 @@ namespace testing_support {
 
 // A main looper whose time the test moves: posted and delayed tasks (and the timers built
 // on them) run only inside AdvanceBy, in the order of their due time, equal times in
-// posting order. Installed as the main looper while alive.
+// posting order. Installed as the main looper while alive. Posting is safe from any
+// thread (platform callbacks post from theirs); the tasks run on the thread that advances.
 class FakeLooper : public base::threading::Looper {
  public:
   FakeLooper();
@@ -28,7 +30,10 @@ class FakeLooper : public base::threading::Looper {
   void RunDue() { AdvanceBy(0); }
   // Runs the first task due now alone, not the tasks it posts; false when none is due.
   bool RunNext();
-  size_t PendingCount() const { return tasks_.size(); }
+  size_t PendingCount() const {
+    std::lock_guard lock(mutex_);
+    return tasks_.size();
+  }
   int64_t now_ms() const { return now_ms_; }
 
  private:
@@ -37,6 +42,7 @@ class FakeLooper : public base::threading::Looper {
     uint64_t order;
     base::threading::Task task;
   };
+  mutable std::mutex mutex_;
   std::vector<Pending> tasks_;
   int64_t now_ms_ = 0;
   uint64_t next_order_ = 0;

@@ -11,6 +11,8 @@
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <functional>
+#include <type_traits>
 
 #include "base/log/log.h"
 #include "framework/variant_helpers.h"
@@ -40,6 +42,42 @@ QString Text(const Variant& record, const char* key) {
 QString WithoutSpaces(QString text) {
   text.remove(QRegularExpression(QStringLiteral("\\s")));
   return text;
+}
+
+// One row of the meeting information, made once: the grey title (124 px at most), 15 px,
+// then the white value label, 201 px wide until the titles are measured, both at the top.
+// |setup| gives a value label of its own kind what only it needs.
+template <class Value>
+void BuildInfoRow(QPointer<QHBoxLayout>& row, QPointer<QFPlainLabel>& title,
+                  QPointer<Value>& value, bool word_wrap, int line_height = 0,
+                  const std::function<void(std::type_identity_t<Value>*)>& setup = {}) {
+  if (!row) {
+    row = new QHBoxLayout();
+    row->setSpacing(0);
+    row->setContentsMargins(0, 0, 0, 0);
+  }
+  if (!title) {
+    title = new QFPlainLabel();
+    title->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    title->setAlignment(Qt::AlignLeft);
+    title->setFixedWidth(WarmupMediaQTView::kTitleWidthMax);
+    title->setWordWrap(false);
+    QssSetter(title).SetColor("#939699").SetFontSize(16).UseQss();
+    row->addWidget(title, 0, Qt::AlignTop);
+  }
+  row->addSpacing(15);
+  if (value) return;
+  value = new Value();
+  value->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  value->setAlignment(Qt::AlignLeft);
+  value->setFixedWidth(201);
+  value->setWordWrap(word_wrap);
+  if (setup) setup(value);
+  QssSetter style(value);
+  style.SetColor("#FFFFFF").SetFontSize(16);
+  if (line_height > 0) style.SetLineHeight(line_height);
+  style.UseQss();
+  row->addWidget(value, 0, Qt::AlignTop);
 }
 
 }  // namespace
@@ -164,57 +202,17 @@ void WarmupMediaQTView::CreateMeetingInfoUI() {
   CreateBottomBtnUI();
 }
 
-QFPlainLabel* WarmupMediaQTView::MakeRowTitleLabel(QHBoxLayout* row) {
-  auto* label = new QFPlainLabel();
-  label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  label->setAlignment(Qt::AlignLeft);
-  label->setFixedWidth(kTitleWidthMax);
-  label->setWordWrap(false);
-  QssSetter(label).SetColor("#939699").SetFontSize(16).UseQss();
-  row->addWidget(label, 0, Qt::AlignTop);
-  return label;
-}
-
 void WarmupMediaQTView::CreateMeetingThemeUI() {
-  if (!theme_layout_) {
-    theme_layout_ = new QHBoxLayout();
-    theme_layout_->setSpacing(0);
-    theme_layout_->setContentsMargins(0, 0, 0, 0);
-  }
-  if (!theme_title_label_) theme_title_label_ = MakeRowTitleLabel(theme_layout_);
-  theme_layout_->addSpacing(15);
-  if (!theme_label_) {
-    theme_label_ = new QFLabel();
-    theme_label_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    theme_label_->setAlignment(Qt::AlignLeft);
-    theme_label_->setFixedWidth(201);
-    theme_label_->setWordWrap(true);
-    theme_label_->SetAutoAdjustHeight(true);
-    theme_label_->SetTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QssSetter(theme_label_).SetColor("#FFFFFF").SetFontSize(16).SetLineHeight(24).UseQss();
-    theme_layout_->addWidget(theme_label_, 0, Qt::AlignTop);
-  }
+  BuildInfoRow(theme_layout_, theme_title_label_, theme_label_, true, 24, [](QFLabel* label) {
+    label->SetAutoAdjustHeight(true);
+    label->SetTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  });
   meeting_info_layout_->addSpacing(32);
   meeting_info_layout_->addLayout(theme_layout_);
 }
 
 void WarmupMediaQTView::CreateMeetingCodeUI() {
-  if (!code_layout_) {
-    code_layout_ = new QHBoxLayout();
-    code_layout_->setSpacing(0);
-    code_layout_->setContentsMargins(0, 0, 0, 0);
-  }
-  if (!code_title_label_) code_title_label_ = MakeRowTitleLabel(code_layout_);
-  code_layout_->addSpacing(15);
-  if (!code_label_) {
-    code_label_ = new QFPlainLabel();
-    code_label_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    code_label_->setAlignment(Qt::AlignLeft);
-    code_label_->setFixedWidth(201);
-    code_label_->setWordWrap(false);
-    QssSetter(code_label_).SetColor("#FFFFFF").SetFontSize(16).UseQss();
-    code_layout_->addWidget(code_label_, 0, Qt::AlignTop);
-  }
+  BuildInfoRow(code_layout_, code_title_label_, code_label_, false);
   if (!copy_btn_) {
     copy_btn_ = new QFPushButton();
     copy_btn_->setObjectName(QStringLiteral("warmup_copy_button"));
@@ -234,22 +232,7 @@ void WarmupMediaQTView::CreateMeetingCodeUI() {
 }
 
 void WarmupMediaQTView::CreateMeetingTimeUI() {
-  if (!time_layout_) {
-    time_layout_ = new QHBoxLayout();
-    time_layout_->setSpacing(0);
-    time_layout_->setContentsMargins(0, 0, 0, 0);
-  }
-  if (!time_title_label_) time_title_label_ = MakeRowTitleLabel(time_layout_);
-  time_layout_->addSpacing(15);
-  if (!time_label_) {
-    time_label_ = new QFPlainLabel();
-    time_label_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    time_label_->setAlignment(Qt::AlignLeft);
-    time_label_->setFixedWidth(201);
-    time_label_->setWordWrap(true);
-    QssSetter(time_label_).SetColor("#FFFFFF").SetFontSize(16).UseQss();
-    time_layout_->addWidget(time_label_, 0, Qt::AlignTop);
-  }
+  BuildInfoRow(time_layout_, time_title_label_, time_label_, true);
   meeting_info_layout_->addSpacing(16);
   meeting_info_layout_->addLayout(time_layout_);
 }
@@ -446,7 +429,10 @@ void WarmupMediaQTView::AdjustMeetingInfoWidths() {
 // ---- Media and player ----
 
 void WarmupMediaQTView::OnMediaInfo(const Variant& record) {
-  if (is_full_screen_) MediaExitFullScreen();
+  // Also while full screen is only requested: the widget already is a window of its own,
+  // and a switch of mode would leave it out there, the picture later shown outside the
+  // dialog.
+  if (is_full_screen_ || is_entering_full_screen_) MediaExitFullScreen();
   material_type_ = record.GetInt32(ids::kMediaMaterialType);
   if (material_type_ == static_cast<int32_t>(ids::WarmupPlayType::kPicture)) {
     if (full_screen_btn_) full_screen_btn_->setVisible(true);
@@ -691,6 +677,12 @@ void WarmupMediaQTView::OnFullScreenShot() {
   if (!widget || !is_entering_full_screen_) return;
   widget->showFullScreen();
   is_full_screen_ = true;
+}
+
+void WarmupMediaQTView::RunFullScreenShotNow() {
+  if (!full_screen_shot_.isActive()) return;
+  full_screen_shot_.stop();
+  OnFullScreenShot();
 }
 
 bool WarmupMediaQTView::eventFilter(QObject* watched, QEvent* event) {

@@ -75,6 +75,8 @@ class WarmupMediaQTView : public AppQTWindowView, public WebViewEventDelagate {
   bool is_full_screen() const { return is_full_screen_; }
   bool is_entering_full_screen() const { return is_entering_full_screen_; }
   bool full_screen_shot_pending() const { return full_screen_shot_.isActive(); }
+  // Runs a pending full-screen shot at once, for callers that drive time by hand.
+  void RunFullScreenShotNow();
 
  private:
   void SetUpUI();
@@ -84,7 +86,6 @@ class WarmupMediaQTView : public AppQTWindowView, public WebViewEventDelagate {
   void CreateMeetingCodeUI();
   void CreateMeetingTimeUI();
   void CreateBottomBtnUI();
-  QFPlainLabel* MakeRowTitleLabel(QHBoxLayout* row);
 
   void OnUIData(const base::variant::Variant& record);
   void AdjustMeetingInfoWidths();
