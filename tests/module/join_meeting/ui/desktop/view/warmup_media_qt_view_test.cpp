@@ -409,6 +409,21 @@ TEST_F(WarmupViewTest, MediaInformationWhileFullLeavesFullScreenFirst) {
   EXPECT_FALSE(view_->dialog()->isHidden());
 }
 
+TEST_F(WarmupViewTest, MediaInformationWhileFullScreenIsRequestedBringsThePictureBack) {
+  QFPlainLabel* label = view_->image_label();
+  view_->full_screen_btn()->click();
+  ASSERT_TRUE(view_->is_entering_full_screen());
+  ASSERT_TRUE(label->isWindow());
+  Publish(ids::kPropMediaInfo, MediaInfo(1));
+  EXPECT_FALSE(view_->is_entering_full_screen());
+  EXPECT_FALSE(label->isWindow());
+  EXPECT_EQ(label->parentWidget(), view_->dialog());
+  EXPECT_FALSE(view_->dialog()->isHidden());
+  // Back in picture mode the picture shows in the dialog, not as a window of its own.
+  Publish(ids::kPropMediaInfo, MediaInfo(0));
+  ExpectInDialog(label);
+}
+
 TEST_F(WarmupViewTest, ClosingTheFullScreenMediaWindowDisposesTheView) {
   view_->full_screen_btn()->click();
   view_->image_label()->close();
