@@ -20,12 +20,12 @@
 #include "base/json/json.h"
 #include "base/log/log.h"
 #include "base/variant/variant.h"
-#include "framework/view_model.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "qt_once.h"
 #include "support/recording_web_engine.h"
 #include "support/scripted_host.h"
+#include "support/scripted_view_model.h"
 #include "ui/desktop/view/warmup_media_qt_view.h"
 #include "ui/desktop/view/web_warmup_media_view.h"
 #include "viewmodel/warmup_media_view_model_ids.h"
@@ -55,23 +55,7 @@ const std::vector<std::string_view>& Keys() {
   return keys;
 }
 
-// Records what the window asks of its view model.
-class RecordingViewModel : public framework::StatefulViewModel {
- public:
-  struct Action {
-    int32_t id;
-    Variant param;
-  };
-  void HandleAction(int32_t id, const Variant* param) override {
-    actions.push_back({id, param ? *param : Variant()});
-  }
-  size_t Count(int32_t id) const {
-    size_t count = 0;
-    for (const Action& action : actions) count += action.id == id ? 1 : 0;
-    return count;
-  }
-  std::vector<Action> actions;
-};
+using RecordingViewModel = testing_support::ScriptedViewModel;
 
 class FuzzedView : public join_meeting::WarmupMediaQTView {
  public:
