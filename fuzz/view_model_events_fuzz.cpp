@@ -39,7 +39,7 @@ constexpr int64_t kTimeSliceMs = 50;
 // After the view model is released, what is still pending gets this long to run.
 constexpr int64_t kAfterReleaseMs = 10 * 60 * 1000;
 
-// Delays the Parts' timers use and their edges; others come from the input.
+// Delays the pages' timers use, and their edges; others come from the input.
 constexpr int64_t kDelaysMs[] = {0,   1,    10,   100,  149,  150,   151,   299,   300,  301,
                                  500, 1000, 1001, 2000, 3000, 5000,  10000, 30000, 60000};
 
@@ -118,6 +118,12 @@ int32_t GenerateButton(FuzzInput& input) {
   }
 }
 
+// The scripted host model of |model_id| when one is installed (a row may take one away:
+// asking the host for it would put it back).
+fm::HostModelScript* InstalledModel(int32_t model_id) {
+  return dynamic_cast<fm::HostModelScript*>(fm::GetAppModuleModel(model_id).get());
+}
+
 // A P2P call the view model made, by model and its index in the model's record.
 struct PendingCall {
   int32_t model_id;
@@ -128,13 +134,14 @@ struct PendingCall {
 // comes back as one of the model's events the view model subscribed to, addressed to it
 // alone. The payload usually repeats the call's input (a query names what it asked for),
 // over a generated one.
-void AnswerP2PCall(FuzzInput& input, testing_support::ScriptedHost& host,
-                   const orvane_fuzz::MadeViewModel& made, const std::vector<HostEvent>& events,
+void AnswerP2PCall(FuzzInput& input, const orvane_fuzz::MadeViewModel& made, const std::vector<HostEvent>& events,
                    std::vector<std::pair<int32_t, size_t>>& answered) {
   const auto& target = Target();
   std::vector<PendingCall> pending;
   for (int32_t model_id : fm::kAllAppModelIds) {
-    const auto& calls = host.model(model_id).calls();
+    fm::HostModelScript* model = InstalledModel(model_id);
+    if (!model) continue;
+    const auto& calls = model->calls();
     size_t from = 0;
     for (const auto& [answered_model, count] : answered) {
       if (answered_model == model_id) from = count;
@@ -161,30 +168,33 @@ void AnswerP2PCall(FuzzInput& input, testing_support::ScriptedHost& host,
   const int32_t event = answers.empty() ? static_cast<int32_t>(input.Uint32())
                                         : answers[input.Below(answers.size())];
   Variant payload = orvane_fuzz::GeneratePayload(input, target.keys);
+  fm::HostModelScript* model = InstalledModel(call.model_id);
   // Copied, not referred to: the answer may make the view model call again.
-  const Variant asked = host.model(call.model_id).calls()[call.index].input;
+  const Variant asked = model->calls()[call.index].input;
   if (asked.IsMap() && payload.IsMap() && input.Below(4) != 0) {
     for (const std::string& key : asked.Keys()) {
       if (!payload.HasKey(key)) payload.Set(key, asked.Get(key));
     }
   }
-  host.model(call.model_id).FireTo(made.subscriber, event, std::move(payload));
+  model->FireTo(made.subscriber, event, std::move(payload));
 }
 
 // Gives a command the view model called a generated answer from now on: the host's
 // answers are outside input like its events.
-void ScriptCommandAnswer(FuzzInput& input, testing_support::ScriptedHost& host) {
+void ScriptCommandAnswer(FuzzInput& input) {
   const auto& target = Target();
-  std::vector<std::pair<int32_t, int32_t>> called;
+  std::vector<std::pair<fm::HostModelScript*, int32_t>> called;
   for (int32_t model_id : fm::kAllAppModelIds) {
-    for (const auto& call : host.model(model_id).calls()) {
-      if (!call.p2p) called.emplace_back(model_id, call.cmd);
+    fm::HostModelScript* model = InstalledModel(model_id);
+    if (!model) continue;
+    for (const auto& call : model->calls()) {
+      if (!call.p2p) called.emplace_back(model, call.cmd);
     }
   }
   if (called.empty()) return;
-  const auto [model_id, cmd] = called[input.Below(called.size())];
+  const auto [model, cmd] = called[input.Below(called.size())];
   Variant out = orvane_fuzz::GeneratePayload(input, target.keys);
-  host.model(model_id).SetAnswerValue(cmd, std::move(out), input.Below(4) != 0);
+  model->SetAnswerValue(cmd, std::move(out), input.Below(4) != 0);
 }
 
 // Completes or fails the latest pending push of a page the view model opened.
@@ -263,11 +273,11 @@ void RunSteps(FuzzInput& input, testing_support::ScriptedHost& host,
         time.Advance(GenerateDelay(input));
         break;
       case 9:
-        AnswerP2PCall(input, host, made, events, answered);
+        AnswerP2PCall(input, made, events, answered);
         break;
       case 10:
         if (input.Below(2) == 0) {
-          ScriptCommandAnswer(input, host);
+          ScriptCommandAnswer(input);
         } else {
           AnswerPush(input, host);
         }

@@ -193,7 +193,7 @@ void SendWindowStateChange(FuzzInput& input, QWidget* widget) {
   QCoreApplication::sendEvent(widget, &change);
 }
 
-// What the bridge table promises of the window at any time.
+// What the window promises at any time.
 void CheckWindow(const FuzzedView& view, const RecordingViewModel& vm, size_t actions_before,
                  size_t sent_before, test_support::RecordingWebEngine* engine) {
   ORVANE_FUZZ_CHECK(!view.is_full_screen() || view.is_entering_full_screen(),
@@ -223,7 +223,7 @@ void CheckWindow(const FuzzedView& view, const RecordingViewModel& vm, size_t ac
   }
 }
 
-// One page callback through the player, with what the bridge table says it answers.
+// One page callback through the player, with what the window answers to it.
 void PageCalls(FuzzInput& input, FuzzedView& view, RecordingViewModel& vm) {
   test_support::RecordingWebEngine* engine = Engine(view);
   const std::string plugin = GeneratePlugin(input);
