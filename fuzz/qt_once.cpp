@@ -9,8 +9,13 @@
 
 namespace orvane_fuzz {
 
+namespace {
+QApplication* g_app = nullptr;
+}  // namespace
+
 void StartQtOnce() {
-  static QApplication* app = [] {
+  if (g_app) return;
+  g_app = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (!std::getenv("XDG_RUNTIME_DIR")) {
       QString runtime_dir = QDir::tempPath() + "/orvane-fuzz-runtime";
@@ -21,13 +26,17 @@ void StartQtOnce() {
     static int argc = 1;
     static char name[] = "orvane_fuzz";
     static char* argv[] = {name, nullptr};
-    auto* created = new QApplication(argc, argv);  // lives until exit, like the fuzzer
+    auto* created = new QApplication(argc, argv);  // the fuzzer keeps it until exit
     QFont font("DejaVu Sans");
     font.setPixelSize(13);
     QApplication::setFont(font);
     return created;
   }();
-  (void)app;
+}
+
+void StopQt() {
+  delete g_app;
+  g_app = nullptr;
 }
 
 }  // namespace orvane_fuzz

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "qt_once.h"
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -48,5 +50,6 @@ int main(int argc, char** argv) {
     }
   }
   std::fprintf(stderr, "%zu inputs replayed\n", replayed);
+  orvane_fuzz::StopQt();
   return failures == 0 ? 0 : 1;
 }
