@@ -85,8 +85,12 @@ orvane_fuzz_run() {
     tail -n 60 "$log" >&2
     local crash
     crash=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -n 1)
-    echo "fuzz_$target crash input: ${crash:-none written (see the output above)}" >&2
-    echo "keep it under fuzz/regressions/$target/ once the fault is mended" >&2
+    if [ -n "$crash" ]; then
+      echo "fuzz_$target crash input: $crash" >&2
+      echo "keep it under fuzz/regressions/$target/ once the fault is mended" >&2
+    else
+      echo "fuzz_$target wrote no crash input (see its output above)" >&2
+    fi
     return 1
   fi
   echo "fuzz_$target: $(grep -E '^Done [0-9]+ runs' "$log" | tail -n 1)"
