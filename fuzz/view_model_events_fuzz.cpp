@@ -134,7 +134,8 @@ struct PendingCall {
 // comes back as one of the model's events the view model subscribed to, addressed to it
 // alone. The payload usually repeats the call's input (a query names what it asked for),
 // over a generated one.
-void AnswerP2PCall(FuzzInput& input, const orvane_fuzz::MadeViewModel& made, const std::vector<HostEvent>& events,
+void AnswerP2PCall(FuzzInput& input, const orvane_fuzz::MadeViewModel& made,
+                   const std::vector<HostEvent>& events,
                    std::vector<std::pair<int32_t, size_t>>& answered) {
   const auto& target = Target();
   std::vector<PendingCall> pending;

@@ -119,10 +119,12 @@ std::string GenerateCallbackJson(FuzzInput& input) {
 Variant GenerateMediaInfo(FuzzInput& input) {
   if (input.Below(6) == 0) return orvane_fuzz::GeneratePayload(input, Keys());
   Variant record = Variant::MakeMap();
-  switch (input.Below(5)) {
-    case 0: break;  // absent: a picture
-    case 1: record.Set(ids::kMediaMaterialType, Variant(static_cast<int32_t>(input.Uint32()))); break;
-    default: record.Set(ids::kMediaMaterialType, Variant(static_cast<int32_t>(input.Below(3)))); break;
+  // Absent (a picture), any number, or one of the three play types.
+  const size_t type = input.Below(5);
+  if (type == 1) {
+    record.Set(ids::kMediaMaterialType, Variant(static_cast<int32_t>(input.Uint32())));
+  } else if (type > 1) {
+    record.Set(ids::kMediaMaterialType, Variant(static_cast<int32_t>(input.Below(3))));
   }
   switch (input.Below(4)) {
     case 0: break;
@@ -204,7 +206,8 @@ void CheckWindow(const FuzzedView& view, const RecordingViewModel& vm, size_t ac
     for (QWidget* widget : {static_cast<QWidget*>(view.image_label()), view.media_widget()}) {
       if (!widget) continue;
       ORVANE_FUZZ_CHECK(!widget->isWindow(), "a windowed media widget is no window of its own");
-      ORVANE_FUZZ_CHECK(widget->parentWidget() == dialog, "a windowed media widget is in the dialog");
+      ORVANE_FUZZ_CHECK(widget->parentWidget() == dialog,
+                        "a windowed media widget is in the dialog");
     }
   }
   for (size_t i = actions_before; i < vm.actions.size(); ++i) {
@@ -218,8 +221,9 @@ void CheckWindow(const FuzzedView& view, const RecordingViewModel& vm, size_t ac
     const auto& message = engine->messages[i];
     ORVANE_FUZZ_CHECK(message.plugin == WebWarmupMediaView::kPluginName,
                       "the page is spoken to through its plug-in");
-    ORVANE_FUZZ_CHECK(message.code == ids::kBridgeMediaInfo || message.code == ids::kBridgeFullScreen,
-                      "the page gets only media information and the full-screen state");
+    ORVANE_FUZZ_CHECK(
+        message.code == ids::kBridgeMediaInfo || message.code == ids::kBridgeFullScreen,
+        "the page gets only media information and the full-screen state");
   }
 }
 
@@ -248,8 +252,9 @@ void PageCalls(FuzzInput& input, FuzzedView& view, RecordingViewModel& vm) {
     ORVANE_FUZZ_CHECK(vm.Count(ids::kActionVideoLoadSuccess) == plays + 1,
                       "602 answers with one load result");
     const Variant& result = vm.actions.back().param;
-    ORVANE_FUZZ_CHECK(result.GetBool(ids::kKeyIsVideoLoadSuccess) == data->GetBool(ids::kBridgeKeyPlay),
-                      "the load result is the page's play flag");
+    ORVANE_FUZZ_CHECK(
+        result.GetBool(ids::kKeyIsVideoLoadSuccess) == data->GetBool(ids::kBridgeKeyPlay),
+        "the load result is the page's play flag");
   } else {
     ORVANE_FUZZ_CHECK(vm.Count(ids::kActionVideoLoadSuccess) == plays, "only 602 answers play");
   }
