@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -43,11 +44,7 @@ constexpr int64_t kAfterReleaseMs = 10 * 60 * 1000;
 constexpr int64_t kDelaysMs[] = {0,   1,    10,   100,  149,  150,   151,   299,   300,  301,
                                  500, 1000, 1001, 2000, 3000, 5000,  10000, 30000, 60000};
 
-struct HostEvent {
-  int32_t model_id;
-  int32_t event;
-  bool operator==(const HostEvent&) const = default;
-};
+using orvane_fuzz::SubscribedEvent;
 
 const orvane_fuzz::ViewModelTarget& Target() {
   static const orvane_fuzz::ViewModelTarget* target =
@@ -56,17 +53,23 @@ const orvane_fuzz::ViewModelTarget& Target() {
   return *target;
 }
 
-// Every event the view model subscribed to on any host model; kept across detaches, so
-// later deliveries also reach a view model that should no longer listen.
-void CollectSubscriptions(framework::SubscriberId subscriber, std::vector<HostEvent>& events) {
-  for (int32_t model_id : fm::kAllAppModelIds) {
-    auto model = fm::GetAppModuleModel(model_id);
-    if (!model) continue;
-    for (int32_t event : model->SubscribedEvents(subscriber)) {
-      HostEvent entry{model_id, event};
-      if (std::find(events.begin(), events.end(), entry) == events.end()) events.push_back(entry);
-    }
+// Every event the view model subscribed to, on host models and the module's own; kept
+// across detaches, so later deliveries also reach a view model that should no longer
+// listen.
+void CollectSubscriptions(framework::SubscriberId subscriber,
+                          std::vector<SubscribedEvent>& events) {
+  for (const SubscribedEvent& entry : orvane_fuzz::SubscribedEvents(subscriber)) {
+    if (std::find(events.begin(), events.end(), entry) == events.end()) events.push_back(entry);
   }
+}
+
+// The bounds the row's object keeps after every step, besides those checked right after
+// each delivery.
+void CheckBounds(const orvane_fuzz::MadeViewModel& made, testing_support::ScriptedHost& host) {
+  const auto& target = Target();
+  if (!target.check) return;
+  const std::string broken = target.check(made, host);
+  if (!broken.empty()) orvane_fuzz::ReportBrokenBound(broken);
 }
 
 size_t LiveSubscriptions(framework::SubscriberId subscriber) {
@@ -109,13 +112,14 @@ int64_t GenerateDelay(FuzzInput& input) {
   return static_cast<int64_t>(input.Uint32() % 65536);
 }
 
-// An alert button: mostly the three the alerts have, sometimes a code no alert has.
+// An alert button: mostly the three the alerts have (the byte itself, as the seed
+// programs write it), sometimes a code no alert has.
 int32_t GenerateButton(FuzzInput& input) {
-  switch (input.Below(8)) {
-    case 0: return -1;
-    case 1: return static_cast<int32_t>(input.Uint32());
-    default: return static_cast<int32_t>(input.Below(3));
-  }
+  const uint8_t choice = input.Byte();
+  if (choice < 3) return choice;
+  if (choice == 3) return -1;
+  if (choice == 4) return static_cast<int32_t>(input.Uint32());
+  return choice % 3;
 }
 
 // The scripted host model of |model_id| when one is installed (a row may take one away:
@@ -135,7 +139,7 @@ struct PendingCall {
 // alone. The payload usually repeats the call's input (a query names what it asked for),
 // over a generated one.
 void AnswerP2PCall(FuzzInput& input, const orvane_fuzz::MadeViewModel& made,
-                   const std::vector<HostEvent>& events,
+                   const std::vector<SubscribedEvent>& events,
                    std::vector<std::pair<int32_t, size_t>>& answered) {
   const auto& target = Target();
   std::vector<PendingCall> pending;
@@ -163,8 +167,8 @@ void AnswerP2PCall(FuzzInput& input, const orvane_fuzz::MadeViewModel& made,
   if (!recorded) answered.emplace_back(call.model_id, call.index + 1);
 
   std::vector<int32_t> answers;
-  for (const HostEvent& event : events) {
-    if (event.model_id == call.model_id) answers.push_back(event.event);
+  for (const SubscribedEvent& event : events) {
+    if (!event.own_model && event.model_id == call.model_id) answers.push_back(event.event);
   }
   const int32_t event = answers.empty() ? static_cast<int32_t>(input.Uint32())
                                         : answers[input.Below(answers.size())];
@@ -220,7 +224,7 @@ void RunSteps(FuzzInput& input, testing_support::ScriptedHost& host,
               const orvane_fuzz::MadeViewModel& made, FuzzTime& time) {
   const auto& target = Target();
   auto& view_model = *made.view_model;
-  std::vector<HostEvent> events;
+  std::vector<SubscribedEvent> events;
   std::vector<std::pair<int32_t, size_t>> answered;
   for (size_t step = 0; step < kMaxSteps && !input.empty(); ++step) {
     switch (input.Below(12)) {
@@ -241,13 +245,15 @@ void RunSteps(FuzzInput& input, testing_support::ScriptedHost& host,
       case 2:
       case 3: {
         if (events.empty()) break;
-        const HostEvent& chosen = events[input.Below(events.size())];
+        const SubscribedEvent chosen = events[input.Below(events.size())];
         Variant payload = orvane_fuzz::GeneratePayload(input, target.keys);
-        auto& model = host.model(chosen.model_id);
-        if (input.Below(4) == 0) {
-          model.FireTo(made.subscriber, chosen.event, std::move(payload));
+        const bool to_it_alone = input.Below(4) == 0;
+        if (chosen.own_model) {
+          orvane_fuzz::Deliver(host, chosen, std::move(payload));
+        } else if (to_it_alone) {
+          host.model(chosen.model_id).FireTo(made.subscriber, chosen.event, std::move(payload));
         } else {
-          model.Fire(chosen.event, std::move(payload));
+          host.model(chosen.model_id).Fire(chosen.event, std::move(payload));
         }
         break;
       }
@@ -287,13 +293,13 @@ void RunSteps(FuzzInput& input, testing_support::ScriptedHost& host,
         // An event number the view model never subscribed to reaches nobody but must be
         // harmless all the same.
         if (!events.empty()) {
-          const HostEvent& chosen = events[input.Below(events.size())];
-          host.model(chosen.model_id)
-              .Fire(static_cast<int32_t>(input.Uint32()),
-                    orvane_fuzz::GeneratePayload(input, target.keys));
+          SubscribedEvent chosen = events[input.Below(events.size())];
+          chosen.event = static_cast<int32_t>(input.Uint32());
+          orvane_fuzz::Deliver(host, chosen, orvane_fuzz::GeneratePayload(input, target.keys));
         }
         break;
     }
+    CheckBounds(made, host);
   }
 }
 
@@ -316,9 +322,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       testing_support::ScriptedHost host;
       target.prepare(host);
       orvane_fuzz::MadeViewModel made = target.make();
+      // Bound like a view would, so what the object publishes runs its property path.
+      for (int32_t prop : target.props) {
+        made.view_model->BindProp(prop, [](const Variant*, const Variant*) {});
+      }
       RunSteps(input, host, made, time);
       if (made.view_model->IsViewAttached()) made.view_model->DetachView();
       time.Drain();
+      made.view_model->UnbindAllProps();
       made.view_model.reset();
       // Every deferred callback still pending now finds its owner released.
       time.Advance(kAfterReleaseMs);
