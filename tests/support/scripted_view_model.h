@@ -11,8 +11,8 @@
 namespace testing_support {
 
 // A view model a view test scripts: it records every action, answers the ones the test
-// asks it to in place (as a real one would), and counts detaches. The test publishes the
-// properties itself.
+// asks it to in place (as a page's view model answers its view), and counts detaches.
+// The test publishes the properties itself.
 class ScriptedViewModel : public framework::StatefulViewModel {
  public:
   struct Action {
