@@ -14,9 +14,16 @@ def row_keys(name):
 
 def row_actions(name):
     i = src.index('"%s"' % name)
-    j = src.index('.actions = {', i)
+    if '.actions = {' in src[i:i+800]:
+        j = src.index('.actions = {', i) + 12
+    else:  # a row written without designators: keys, then actions
+        j = src.index('{', src.index('}', src.index('{', src.index('Cleanup', i)) + 1)) + 1
     k = src.index('}', j)
-    return [a.strip() for a in src[j+12:k].split(',') if a.strip()]
+    return [a.strip() for a in src[j:k].split(',') if a.strip()]
+
+# The delays the time step picks from (kDelaysMs); others go as a number of their own.
+DELAYS = [0, 1, 10, 100, 149, 150, 151, 299, 300, 301, 500, 1000, 1001, 2000, 3000, 5000,
+          10000, 30000, 60000]
 
 class I32(int): pass
 class U64(int): pass
@@ -75,6 +82,18 @@ def program(name, steps):
             out += bytes([2, step[1]]); enc_payload(step[2], keys, out); out += bytes([1])
         elif kind == 'drain': out += bytes([4])
         elif kind == 'answer': out += bytes([5, 0, step[1], 0, 0, 0])
+        elif kind == 'time':  # move the clock on by step[1] ms
+            if step[1] in DELAYS: out += bytes([8, DELAYS.index(step[1])])
+            else: out += bytes([8, len(DELAYS)]) + struct.pack('>I', step[1])
+        elif kind == 'p2p':  # pending call index, answering event index, payload
+            out += bytes([9, step[1], step[2]]); enc_payload(step[3], keys, out); out += bytes([1])
+        elif kind == 'cmd':  # called command index, its output, whether the host takes it
+            ok = step[3] if len(step) > 3 else True
+            out += bytes([10, 0, step[1]]); enc_payload(step[2], keys, out); out += bytes([1 if ok else 0])
+        elif kind == 'push':  # opened page index, its result (None fails the push)
+            out += bytes([10, 1, step[1]])
+            if step[2] is None: out += bytes([0])
+            else: out += bytes([1]); enc_payload(step[2], keys, out)
         elif kind == 'action':
             out += bytes([6, actions.index(step[1])]); enc_payload(step[2] if step[2] is not None else {}, keys, out)
             out += bytes([1 if step[2] is not None else 0])
@@ -134,3 +153,126 @@ write(n, 'delegate', [('attach', None), ('action', 'wm::Invoke::kInvokeSetWarmup
                       ('action', 'kActionWarmupTimeout', {'result': 5002, 'error_msg': 'late'}), ('drain',),
                       ('action', 'wm::Invoke::kInvokeRemoveWarmupMediaDelegate', {'meeting_id': U64(4242)}), ('detach',)])
 write(n, 'configure', [('attach', None), ('action', 'kActionConfigureChange', {'key': 'web_url_info', 'value': '{"warmup_media_url":"https://w.example/p"}'}), ('detach',)])
+
+# The join page on the road: Join pressed, the lookup scripted to be taken (the first press
+# finds it unanswered), pressed again, the lookup answered by P2P, the view's join sent
+# (the host takes it), then the join's outcome. The numbers are what the decoder lists when
+# each step runs: commands once each in the order first called (4 the lookup), the P2P calls
+# still open (5 the taken lookup), the events subscribed to at attach.
+n = 'join_view_model_events'
+CMD_LOOKUP, CMD_JOIN, P2P_LOOKUP = 4, 11, 5
+EV_LOOKUP_DONE, EV_JOIN_DONE, EV_LEFT, EV_ROUTER, EV_DISSOLVE = 1, 5, 6, 7, 8
+EV_WARMUP, EV_SELECT_MODE, EV_VERIFY, EV_VERIFY_DONE = 9, 10, 11, 12
+EV_ENTERPRISE_ONLY, EV_INVITED_ONLY = 13, 14
+code = '123456789'
+press = {'meeting_code': code, 'nickname': 'Alex', 'camera_on': False, 'mic_on': True,
+         'not_connect_local_audio_device': False, 'custom_nickname_switch': False}
+def item(**extra):
+    d = {'meeting_code': code, 'meeting_id': U64(4242), 'subject': 'Weekly sync', 'state': 2}
+    d.update(extra); return d
+def view_join(found, password=''):
+    d = dict(found); d.update({'nickname': 'Alex', 'camera_on': False, 'mic_on': True,
+                               'custom_nickname_switch': False,
+                               'not_connect_local_audio_device': False, 'password': password})
+    return d
+def found(found_item, result=0):
+    return [('attach', None),
+            ('action', 'page::kActionJoinMeeting', press), ('drain',),
+            ('cmd', CMD_LOOKUP, {'call_id': U64(1), 'result': 0}),
+            ('action', 'page::kActionJoinMeeting', press), ('drain',),
+            ('p2p', P2P_LOOKUP, 0, {'result': result, 'meeting_item': found_item}), ('drain',)]
+def joined(found_item=None, password=''):
+    found_item = found_item or item()
+    return found(found_item) + [('action', 'page::kActionJoinWithPassword', view_join(found_item, password)), ('drain',)]
+def complete(result, **extra):
+    d = {'result': result, 'meeting_id': U64(4242), 'meeting_code': code}; d.update(extra)
+    return ('event', EV_JOIN_DONE, d)
+answers = lambda *buttons: [x for b in buttons for x in (('answer', b), ('drain',))]
+
+write(n, 'join_complete_ok', joined() + [complete(0, room_type=1), ('drain',),
+                                         ('event', EV_ROUTER, {'meeting_id': U64(4242), 'room_type': 1}),
+                                         ('time', 1000), ('detach',)])
+write(n, 'join_wrong_password', joined(item(need_auth=True), 'wrong') +
+      [complete(13402, error_msg='wrong password'), ('drain',),
+       ('action', 'page::kActionPasswordTextChanged', {'password': 'join-secret'}),
+       ('action', 'page::kActionJoinWithPassword', view_join(item(need_auth=True), 'join-secret')),
+       ('action', 'page::kActionPasswordDialogNegativeClick', None), ('time', 300), ('drain',)])
+write(n, 'join_waiting_room', joined() +
+      [('event', EV_ENTERPRISE_ONLY, {'can_join_waiting_room': True, 'is_exist_same_corp_account': False}),
+       ('drain',)] + answers(1) +
+      [complete(0, room_type=2), ('drain',),
+       ('event', EV_INVITED_ONLY, {'can_join_waiting_room': True, 'is_exit_invited_account': True}),
+       ('drain',)] + answers(0) + [('time', 2000)])
+for result, buttons in ((13408, (0,)), (13409, (1,)), (13413, (2,)), (13436, (0, 1)),
+                        (13449, (0,)), (9005, (1,)), (6005, (0,))):
+    write(n, 'join_result_%d' % result,
+          joined() + [complete(result, error_msg='failed'), ('drain',)] + answers(*buttons) +
+          [('time', 1000), ('time', 30000)])
+write(n, 'join_select_mode', joined() +
+      [complete(13450), ('event', EV_SELECT_MODE, {'meeting_id': U64(4242), 'enable_select_multi': True}),
+       ('drain',), ('push', 0, {'result': 0}), ('push', 0, None), ('time', 500)])
+write(n, 'join_cancel', joined() +
+      [('action', 'page::kActionCancelJoinMeeting', None), ('drain',), complete(0), ('drain',),
+       ('time', 1000)])
+write(n, 'join_left_rejoin', joined() +
+      [complete(0), ('event', EV_LEFT, {'leave_reason': 100}), ('drain',),
+       ('event', EV_DISSOLVE, {'result': 0, 'meeting_id': U64(4242)}), ('time', 1000)])
+write(n, 'join_warmup_verify', joined() +
+      [('event', EV_WARMUP, {'meeting_id': U64(4242), 'meeting_code': code}), ('drain',),
+       ('event', EV_VERIFY, {'meeting_id': U64(4242)}), ('drain',), ('push', 0, {'result': 0}),
+       ('event', EV_VERIFY_DONE, {'verifyCode': '1234'}), ('drain',), ('time', 5000)])
+# Answers to the lookup itself: not found, a locked meeting (an alert), a meeting not started.
+write(n, 'lookup_not_found', found(item(), 9001) + [('time', 1000), ('drain',)])
+write(n, 'lookup_locked', found(item(lock_meeting=True)) + answers(0) + [('time', 1000)])
+write(n, 'lookup_state_1', found(item(state=1)) + [('time', 1000)])
+write(n, 'lookup_security_verify', found(item(security_verify_type=1)) +
+      [('event', 17, {'ret_code': 0}), ('drain',)] + answers(0) + [('time', 1000)])
+
+# Every row once with time moving on (delayed tasks, timer ticks, what runs after release)
+# and, where the object shows alerts, with them answered.
+n = 'select_join_mode_view_model_events'
+write(n, 'select_then_time', [('attach', {'meeting_id': U64(77), 'enable_select_multi': True}), ('time', 100),
+                              ('action', 'mode::kActionSelect', {}), ('time', 1000), ('time', 60000)])
+n = 'select_account_join_view_model_events'
+write(n, 'refresh_then_time', [('attach', params), ('event', 0, {'need_refresh_identity_list': True}),
+                               ('time', 500), ('action', 'account::kActionClickItem', {'account_status_type': 0, 'corp_id': 'c-1'}),
+                               ('time', 3000), ('time', 60000)])
+n = 'meeting_web_activity_card_view_model_events'
+write(n, 'card_then_time', [('attach', card), ('time', 1000), ('action', 'card::kActionClose', None),
+                            ('time', 10000)])
+n = 'waiting_room_view_model_events'
+write(n, 'limit_popup_buttons', [('attach', None), ('event', 12, {'content': 'full'}), ('answer', 0), ('drain',),
+                                 ('event', 12, {'content': 'full again'}), ('answer', 1), ('time', 1000),
+                                 ('event', 12, {'content': 'full'}), ('time', 30000), ('answer', 2)])
+write(n, 'joined_then_time', [('attach', None), ('event', 0, {'is_rejoin': False, 'host_status': 1, 'msg': 'wait', 'subject': 'Weekly sync'}),
+                              ('time', 1000), ('time', 5000), ('time', 60000), ('detach',), ('time', 1000)])
+n = 'waiting_room_chat_bullet_view_model_events'
+write(n, 'bullets_expire', [('attach', None), ('event', 2, {'new_msg_list': [msg('a'), msg('b')]}), ('time', 1000),
+                            ('event', 2, {'new_msg_list': [msg('c')]}), ('time', 3000), ('time', 5000),
+                            ('time', 10000), ('action', 'cb::kActionClickBullet', None), ('time', 30000)])
+n = 'user_change_name_view_model_events'
+write(n, 'complete_then_time', [('attach', None), ('action', 'rename::kActionClickComplete', {'nickname': 'Carol', 'custom_nickname_switch': True}),
+                                ('time', 300), ('time', 1000), ('time', 3000)])
+n = 'warmup_media_view_model_events'
+for state, buttons in ((2, (0,)), (4, (1,))):
+    write(n, 'kicked_out_%d' % state, [('attach', page)] +
+          [('event', i, {'state': state, 'meeting_id': U64(4242)}) for i in range(4)] +
+          [('time', 1000), ('time', 1000), ('answer', buttons[0]), ('drain',), ('time', 5000), ('time', 60000)])
+write(n, 'timeout_alert', [('attach', page)] +
+      [('event', i, {'result': 5002, 'error_msg': 'late', 'code': -1}) for i in range(16)] +
+      [('answer', 0), ('drain',), ('answer', 1), ('drain',), ('time', 3000)])
+n = 'disaster_recovery_view_model_events'
+write(n, 'delay_then_close', [('attach', dr), ('time', 1000), ('time', 1500), ('time', 3000),
+                              ('action', 'dr::kActionClose', None), ('answer', 0), ('drain',),
+                              ('action', 'dr::kActionClose', None), ('answer', 1), ('time', 1000)])
+n = 'top_operation_extension_events'
+write(n, 'complete_then_time', [('attach', None), ('event', 0, {'result': 0, 'room_type': 1}), ('time', 1000),
+                                ('time', 60000), ('detach',), ('time', 1000)])
+n = 'join_meeting_model_events'
+write(n, 'download_then_time', [('attach', None), ('action', 'join_meeting::JoinMeetingModel::kInvokeCallQueryPromotionConfig', None),
+                                ('time', 1000), ('event', 0, {'code': 0, 'url': 'https://cdn.example/a.png', 'path': '/cache/a.png'}),
+                                ('time', 60000)])
+n = 'warmup_media_model_events'
+write(n, 'delegate_then_time', [('attach', None), ('action', 'wm::Invoke::kInvokeSetWarmupMediaDelegate', {'meeting_id': U64(4242)}),
+                                ('time', 1000), ('action', 'kActionWarmupTimeout', {'result': 5002, 'error_msg': 'late'}),
+                                ('time', 30000), ('detach',), ('time', 1000)])

@@ -185,7 +185,10 @@ void AnswerP2PCall(FuzzInput& input, const orvane_fuzz::MadeViewModel& made,
 }
 
 // Gives a command the view model called a generated answer from now on: the host's
-// answers are outside input like its events.
+// answers are outside input like its events. P2P calls answer at once too (whether the
+// host took the call, and what it gave back), so they are scripted the same way. Each
+// command counts once, in the order first called, so a program names one by a stable
+// number however often it was called.
 void ScriptCommandAnswer(FuzzInput& input) {
   const auto& target = Target();
   std::vector<std::pair<fm::HostModelScript*, int32_t>> called;
@@ -193,7 +196,8 @@ void ScriptCommandAnswer(FuzzInput& input) {
     fm::HostModelScript* model = InstalledModel(model_id);
     if (!model) continue;
     for (const auto& call : model->calls()) {
-      if (!call.p2p) called.emplace_back(model, call.cmd);
+      const std::pair<fm::HostModelScript*, int32_t> entry{model, call.cmd};
+      if (std::find(called.begin(), called.end(), entry) == called.end()) called.push_back(entry);
     }
   }
   if (called.empty()) return;

@@ -189,6 +189,13 @@ void PrepareJoin(ScriptedHost& host) {
   orvane_common::utils::join::SetMeetingItemLimitClaimsJoin(false);
   host.model(fm::kAuthModelId)
       .SetAnswerValue(fm::auth::Cmd::kIsAuthenticated, Variant(), true);
+  // The host takes a join and its cancel, so a join can get under way: the join page asks
+  // for one join per input only (its action threshold runs on the fixed clock).
+  host.model(fm::kMeetingSessionModelId)
+      .SetAnswerValue(fm::meeting_session::Cmd::kJoinMeeting, Variant::MakeMap(), true);
+  host.model(fm::kMeetingSessionModelId)
+      .SetAnswerValue(fm::meeting_session::Cmd::kCancelJoinMeeting,
+                      Variant{{"result", 0}, {"error_msg", ""}}, true);
 }
 
 void CleanupJoin() {
