@@ -254,13 +254,18 @@ n = 'user_change_name_view_model_events'
 write(n, 'complete_then_time', [('attach', None), ('action', 'rename::kActionClickComplete', {'nickname': 'Carol', 'custom_nickname_switch': True}),
                                 ('time', 300), ('time', 1000), ('time', 3000)])
 n = 'warmup_media_view_model_events'
-for state, buttons in ((2, (0,)), (4, (1,))):
-    write(n, 'kicked_out_%d' % state, [('attach', page)] +
-          [('event', i, {'state': state, 'meeting_id': U64(4242)}) for i in range(4)] +
-          [('time', 1000), ('time', 1000), ('answer', buttons[0]), ('drain',), ('time', 5000), ('time', 60000)])
-write(n, 'timeout_alert', [('attach', page)] +
-      [('event', i, {'result': 5002, 'error_msg': 'late', 'code': -1}) for i in range(16)] +
-      [('answer', 0), ('drain',), ('answer', 1), ('drain',), ('time', 3000)])
+EV_WARMUP_STATE, EV_ENTER_WARMUP_DONE = 7, 8  # the webinar model's state change, entry outcome
+for state, button in ((2, 0), (4, 1)):
+    write(n, 'kicked_out_%d' % state, [('attach', page),
+          ('event', EV_WARMUP_STATE, {'state': state, 'meeting_id': U64(4242)}),
+          ('time', 1000), ('time', 1000), ('answer', button), ('drain',),
+          ('event', EV_WARMUP_STATE, {'state': state, 'meeting_id': U64(4242)}), ('time', 5000),
+          ('time', 60000)])
+write(n, 'enter_failed_alert', [('attach', page),
+      ('event', EV_ENTER_WARMUP_DONE, {'result': 5002, 'error_msg': 'late', 'code': -1}),
+      ('answer', 0), ('drain',),
+      ('event', EV_ENTER_WARMUP_DONE, {'result': 5002, 'code': 4}), ('time', 1000), ('answer', 1),
+      ('time', 3000)])
 n = 'disaster_recovery_view_model_events'
 write(n, 'delay_then_close', [('attach', dr), ('time', 1000), ('time', 1500), ('time', 3000),
                               ('action', 'dr::kActionClose', None), ('answer', 0), ('drain',),
